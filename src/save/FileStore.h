@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace pixelora {
+
+// File storage for the saved data: whole-file reads, replacement that never leaves a
+// half-written file behind, and keeping a damaged file aside under a free name.
+// Operations return an empty text on success, otherwise what went wrong.
+class FileStore {
+public:
+    // Far above the size of a saved record; a larger file is not one of ours.
+    static constexpr std::size_t maxFileSize { 4 << 20 };
+
+    static bool Exists(const std::string& path);
+    static std::string ReadWhole(const std::string& path, std::vector<std::uint8_t>& bytes);
+    // Writes path + ".tmp", flushes it to the disk and renames it over `path`.
+    static std::string Replace(const std::string& path, std::span<const std::uint8_t> bytes);
+    // Renames `path` to path + ".damaged", or ".damaged.1", ".damaged.2", ... when taken.
+    static std::string KeepAside(const std::string& path, std::string& keptPath);
+
+private:
+    static std::string WriteAndFlush(const std::string& path, std::span<const std::uint8_t> bytes);
+};
+
+} // namespace pixelora
