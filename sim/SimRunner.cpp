@@ -1,0 +1,304 @@
+#include "SimRunner.h"
+
+#include "SimScript.h"
+#include "console/Console.h"
+#include "core/Keyboard.h"
+#include "data/DataError.h"
+#include "platform/CallRecord.h"
+#include "platform/HeadlessVibrator.h"
+#include "platform/LinkOpener.h"
+#include "platform/Log.h"
+#include "platform/Platform.h"
+#include "platform/SoundOutput.h"
+#include "save/SaveManager.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+namespace pixelora {
+
+namespace {
+
+constexpr int exitFailure { 1 };
+constexpr int exitUsage { 2 };
+
+struct SimArguments {
+    std::uint64_t seed { 1 };
+    std::string dataDirectory;
+    std::string configFile;
+    std::vector<std::pair<std::string, std::string>> settings;
+    std::string ads { "ready" };
+    std::string script;
+};
+
+std::optional<SimArguments> ParseArguments(const std::vector<std::string>& arguments, std::ostream& err)
+{
+    SimArguments parsed;
+    bool scriptSeen = false;
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        const std::string& argument = arguments[index];
+        auto value = [&]() -> std::optional<std::string> {
+            if (index + 1 >= arguments.size()) {
+                err << "pixelora-sim: " << argument << " needs a value\n";
+                return std::nullopt;
+            }
+            return arguments[++index];
+        };
+        if (argument == "--seed") {
+            auto text = value();
+            if (!text)
+                return std::nullopt;
+            char* end = nullptr;
+            parsed.seed = std::strtoull(text->c_str(), &end, 10);
+            if (text->empty() || *end != '\0') {
+                err << "pixelora-sim: --seed needs a whole number, not \"" << *text << "\"\n";
+                return std::nullopt;
+            }
+        } else if (argument == "--data-dir") {
+            auto text = value();
+            if (!text)
+                return std::nullopt;
+            parsed.dataDirectory = *text;
+        } else if (argument == "--config") {
+            auto text = value();
+            if (!text)
+                return std::nullopt;
+            parsed.configFile = *text;
+        } else if (argument == "--set") {
+            auto text = value();
+            if (!text)
+                return std::nullopt;
+            const auto equals = text->find('=');
+            if (equals == std::string::npos || equals == 0) {
+                err << "pixelora-sim: --set needs KEY=VALUE, not \"" << *text << "\"\n";
+                return std::nullopt;
+            }
+            parsed.settings.emplace_back(text->substr(0, equals), text->substr(equals + 1));
+        } else if (argument == "--ads") {
+            auto text = value();
+            if (!text)
+                return std::nullopt;
+            if (*text != "ready" && *text != "none") {
+                err << "pixelora-sim: --ads takes ready or none, not \"" << *text << "\"\n";
+                return std::nullopt;
+            }
+            parsed.ads = *text;
+        } else if (argument == "--help" || argument == "-h") {
+            err << "usage: pixelora-sim [--seed N] [--data-dir DIR] [--config FILE] [--set KEY=VALUE]... "
+                   "[--ads ready|none] [SCRIPT]\n";
+            return std::nullopt;
+        } else if (!scriptSeen && (argument == "-" || !argument.starts_with("--"))) {
+            parsed.script = argument;
+            scriptSeen = true;
+        } else {
+            err << "pixelora-sim: unknown option " << argument << "\n";
+            return std::nullopt;
+        }
+    }
+    return parsed;
+}
+
+Key KeyOf(const std::string& name)
+{
+    static const std::array<std::pair<const char*, Key>, 6> keys { { { "left", Key::Left }, { "right", Key::Right },
+        { "up", Key::Up }, { "down", Key::Down }, { "b", Key::B }, { "escape", Key::Escape } } };
+    for (const auto& [keyName, key] : keys) {
+        if (name == keyName)
+            return key;
+    }
+    return Key::Escape;
+}
+
+// A fresh directory that is removed when the run ends.
+class TemporaryDirectory {
+public:
+    TemporaryDirectory()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "pixelora-sim-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr)
+            m_path = pattern;
+    }
+    ~TemporaryDirectory()
+    {
+        std::error_code error;
+        if (!m_path.empty())
+            std::filesystem::remove_all(m_path, error);
+    }
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+void DumpScreen(Console& console, std::ostream& out, int firstColumn, int columns, int topRow, int rows)
+{
+    std::vector<std::string> lines(static_cast<std::size_t>(rows), std::string(static_cast<std::size_t>(columns), '.'));
+    for (const Vector2 cell : console.LitCells()) {
+        const int column = static_cast<int>(cell.x) - firstColumn;
+        const int line = topRow - static_cast<int>(cell.y);
+        if (column >= 0 && column < columns && line >= 0 && line < rows)
+            lines[static_cast<std::size_t>(line)][static_cast<std::size_t>(column)] = '#';
+    }
+    for (const auto& line : lines)
+        out << line << '\n';
+    out << "--\n";
+}
+
+void Dump(Console& console, const std::string& what, std::ostream& out)
+{
+    if (what == "screen") {
+        DumpScreen(console, out, 0, 11, 19, 20);
+    } else if (what == "next") {
+        DumpScreen(console, out, 12, 6, 13, 6);
+    } else if (what == "ui") {
+        for (const auto& line : console.Ui().Dump())
+            out << line << '\n';
+    } else if (what == "state") {
+        for (const auto& line : console.DumpState())
+            out << line << '\n';
+    } else if (what == "save") {
+        for (const auto& [name, value] : SaveManager::DumpFields())
+            out << name << '=' << value << '\n';
+    } else if (what == "sounds") {
+        for (const auto& entry : CallRecord::Take())
+            out << entry.frame << ' ' << entry.operation << '\n';
+    } else if (what == "log") {
+        for (const auto& line : Log::TakeLines())
+            out << line << '\n';
+    }
+}
+
+// Runs the commands; answers false when the application quit.
+void Run(Console& console, const std::vector<SimCommand>& commands, std::ostream& out)
+{
+    for (const SimCommand& command : commands) {
+        switch (command.kind) {
+        case SimCommand::Kind::Frames:
+            for (long long frame = 0; frame < command.frames; ++frame)
+                console.RunFrame();
+            break;
+        case SimCommand::Kind::Press:
+            console.PressButton(command.argument);
+            break;
+        case SimCommand::Kind::Release:
+            console.ReleaseButton(command.argument);
+            break;
+        case SimCommand::Kind::Tap:
+            console.PressButton(command.argument);
+            console.RunFrame();
+            console.ReleaseButton(command.argument);
+            break;
+        case SimCommand::Kind::Click:
+            console.Click(command.argument);
+            break;
+        case SimCommand::Kind::KeyDown:
+            console.KeyEvent(KeyOf(command.argument), true);
+            break;
+        case SimCommand::Kind::KeyUp:
+            console.KeyEvent(KeyOf(command.argument), false);
+            break;
+        case SimCommand::Kind::AppPause:
+            console.AppPause();
+            break;
+        case SimCommand::Kind::AppResume:
+            console.AppResume();
+            break;
+        case SimCommand::Kind::AppQuit:
+            console.AppQuit();
+            return;
+        case SimCommand::Kind::Dump:
+            Dump(console, command.argument, out);
+            break;
+        }
+    }
+}
+
+} // namespace
+
+int SimRunner::Main(const std::vector<std::string>& arguments, std::istream& standardInput, std::ostream& out,
+    std::ostream& err)
+{
+    const auto parsed = ParseArguments(arguments, err);
+    if (!parsed)
+        return exitUsage;
+
+    SimScript script;
+    std::string error;
+    if (parsed->script.empty() || parsed->script == "-") {
+        if (!script.Parse(standardInput, error)) {
+            err << "pixelora-sim: " << error << '\n';
+            return exitUsage;
+        }
+    } else {
+        std::ifstream file(parsed->script);
+        if (!file) {
+            err << "pixelora-sim: cannot open " << parsed->script << '\n';
+            return exitFailure;
+        }
+        if (!script.Parse(file, error)) {
+            err << "pixelora-sim: " << parsed->script << ": " << error << '\n';
+            return exitUsage;
+        }
+    }
+
+    std::optional<TemporaryDirectory> temporary;
+    std::string dataDirectory = parsed->dataDirectory;
+    if (dataDirectory.empty()) {
+        temporary.emplace();
+        dataDirectory = temporary->Path();
+        if (dataDirectory.empty()) {
+            err << "pixelora-sim: cannot create a temporary data directory\n";
+            return exitFailure;
+        }
+    } else {
+        std::error_code ignored;
+        std::filesystem::create_directories(dataDirectory, ignored);
+    }
+
+    SilentSoundOutput sound;
+    HeadlessVibrator vibrator;
+    RecordingLinkOpener links;
+    Platform& platform = Platform::Current();
+    platform = Platform {};
+    platform.sound = &sound;
+    platform.vibrator = &vibrator;
+    platform.links = &links;
+    // Log lines are for `dump log`; the sim's output stays the script's.
+    Log::SetSink(nullptr);
+
+    ConsoleOptions options;
+    options.dataDirectory = dataDirectory;
+    options.seed = parsed->seed;
+    options.configFile = parsed->configFile;
+    options.settings = parsed->settings;
+    options.settings.emplace_back("ads", parsed->ads);
+
+    int status = 0;
+    try {
+        Console console(options);
+        for (const SimCommand& command : script.Commands()) {
+            if (command.kind == SimCommand::Kind::Click && console.Ui().Find(command.argument) == nullptr) {
+                err << "pixelora-sim: line " << command.line << ": unknown UI element \"" << command.argument << "\"\n";
+                return exitUsage;
+            }
+        }
+        Run(console, script.Commands(), out);
+    } catch (const DataError& dataError) {
+        err << dataError.what() << '\n';
+        status = exitFailure;
+    } catch (const std::exception& exception) {
+        err << "pixelora-sim: " << exception.what() << '\n';
+        status = exitFailure;
+    }
+    out.flush();
+    platform = Platform {};
+    return status;
+}
+
+} // namespace pixelora

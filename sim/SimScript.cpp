@@ -1,0 +1,170 @@
+#include "SimScript.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+namespace pixelora {
+
+namespace {
+
+bool Contains(const std::vector<std::string>& names, const std::string& name)
+{
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+std::string Join(const std::vector<std::string>& names)
+{
+    std::string joined;
+    for (const auto& name : names)
+        joined += (joined.empty() ? "" : " ") + name;
+    return joined;
+}
+
+} // namespace
+
+const std::vector<std::string>& SimScript::ButtonNames()
+{
+    static const std::vector<std::string> names { "right", "left", "up", "down", "fire", "start", "exit", "level",
+        "speed", "next", "prev", "sound", "settings" };
+    return names;
+}
+
+const std::vector<std::string>& SimScript::KeyNames()
+{
+    static const std::vector<std::string> names { "left", "right", "up", "down", "b", "escape" };
+    return names;
+}
+
+const std::vector<std::string>& SimScript::DumpNames()
+{
+    static const std::vector<std::string> names { "screen", "next", "ui", "state", "save", "sounds", "log" };
+    return names;
+}
+
+bool SimScript::Parse(std::istream& input, std::string& error)
+{
+    m_commands.clear();
+    std::string text;
+    int line = 0;
+    while (std::getline(input, text)) {
+        ++line;
+        auto command = ParseLine(text, line, error);
+        if (!error.empty()) {
+            error = "line " + std::to_string(line) + ": " + error;
+            return false;
+        }
+        if (command)
+            m_commands.push_back(*command);
+    }
+    return true;
+}
+
+std::optional<SimCommand> SimScript::ParseLine(const std::string& rawText, int line, std::string& error) const
+{
+    std::string text = rawText.substr(0, rawText.find('#'));
+    std::istringstream words(text);
+    std::vector<std::string> parts;
+    for (std::string word; words >> word;)
+        parts.push_back(word);
+    if (parts.empty())
+        return std::nullopt;
+
+    SimCommand command;
+    command.line = line;
+    const std::string& verb = parts[0];
+    auto expectArguments = [&](std::size_t count, const char* usage) {
+        if (parts.size() != count + 1) {
+            error = std::string("expected \"") + usage + "\"";
+            return false;
+        }
+        return true;
+    };
+
+    if (verb == "frames" || verb == "seconds") {
+        if (!expectArguments(1, verb == "frames" ? "frames N" : "seconds S"))
+            return std::nullopt;
+        try {
+            std::size_t used = 0;
+            if (verb == "frames") {
+                const long long frames = std::stoll(parts[1], &used);
+                if (used != parts[1].size() || frames < 0)
+                    throw std::invalid_argument("frames");
+                command.frames = frames;
+            } else {
+                const double seconds = std::stod(parts[1], &used);
+                if (used != parts[1].size() || !(seconds >= 0.0) || seconds > 1e9)
+                    throw std::invalid_argument("seconds");
+                command.frames = static_cast<long long>(std::ceil(seconds * 60.0 - 1e-9));
+            }
+        } catch (const std::exception&) {
+            error = "\"" + parts[1] + "\" is not a " + (verb == "frames" ? "whole number of frames" : "number of seconds");
+            return std::nullopt;
+        }
+        command.kind = SimCommand::Kind::Frames;
+        return command;
+    }
+    if (verb == "press" || verb == "release" || verb == "tap") {
+        if (!expectArguments(1, (verb + " BUTTON").c_str()))
+            return std::nullopt;
+        if (!Contains(ButtonNames(), parts[1])) {
+            error = "unknown button \"" + parts[1] + "\" (buttons: " + Join(ButtonNames()) + ")";
+            return std::nullopt;
+        }
+        command.kind = verb == "press" ? SimCommand::Kind::Press
+            : verb == "release"        ? SimCommand::Kind::Release
+                                       : SimCommand::Kind::Tap;
+        command.argument = parts[1];
+        return command;
+    }
+    if (verb == "click") {
+        if (!expectArguments(1, "click NAME"))
+            return std::nullopt;
+        command.kind = SimCommand::Kind::Click;
+        command.argument = parts[1];
+        return command;
+    }
+    if (verb == "key") {
+        if (parts.size() != 3 || (parts[1] != "down" && parts[1] != "up")) {
+            error = "expected \"key down K\" or \"key up K\"";
+            return std::nullopt;
+        }
+        if (!Contains(KeyNames(), parts[2])) {
+            error = "unknown key \"" + parts[2] + "\" (keys: " + Join(KeyNames()) + ")";
+            return std::nullopt;
+        }
+        command.kind = parts[1] == "down" ? SimCommand::Kind::KeyDown : SimCommand::Kind::KeyUp;
+        command.argument = parts[2];
+        return command;
+    }
+    if (verb == "app") {
+        if (!expectArguments(1, "app pause|resume|quit"))
+            return std::nullopt;
+        if (parts[1] == "pause")
+            command.kind = SimCommand::Kind::AppPause;
+        else if (parts[1] == "resume")
+            command.kind = SimCommand::Kind::AppResume;
+        else if (parts[1] == "quit")
+            command.kind = SimCommand::Kind::AppQuit;
+        else {
+            error = "expected \"app pause|resume|quit\"";
+            return std::nullopt;
+        }
+        return command;
+    }
+    if (verb == "dump") {
+        if (!expectArguments(1, "dump WHAT"))
+            return std::nullopt;
+        if (!Contains(DumpNames(), parts[1])) {
+            error = "unknown dump \"" + parts[1] + "\" (dumps: " + Join(DumpNames()) + ")";
+            return std::nullopt;
+        }
+        command.kind = SimCommand::Kind::Dump;
+        command.argument = parts[1];
+        return command;
+    }
+    error = "unknown command \"" + verb + "\"";
+    return std::nullopt;
+}
+
+} // namespace pixelora

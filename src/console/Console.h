@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/Keyboard.h"
+#include "core/Vector2.h"
+#include "core/World.h"
+#include "data/SetupData.h"
+#include "screen/UITree.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace pixelora {
+
+struct ConsoleOptions {
+    // The application's private data directory (where playerInfo.dat lives).
+    std::filesystem::path dataDirectory;
+    // The set-up data; empty: SetupData::DefaultDirectory().
+    std::filesystem::path setupDirectory;
+    std::uint64_t seed { 1 };
+    // A configuration file and KEY=VALUE settings, applied after the set-up data's config.json.
+    std::string configFile;
+    std::vector<std::pair<std::string, std::string>> settings;
+};
+
+// The whole console, as both front ends start it: set-up data, saved data, the long-lived
+// managers, the UI tree and the frame loop. Throws DataError when the set-up data is bad.
+class Console {
+public:
+    explicit Console(const ConsoleOptions& options);
+    ~Console();
+    Console(const Console&) = delete;
+    Console& operator=(const Console&) = delete;
+
+    void RunFrame();
+
+    World& GetWorld() { return *m_world; }
+    UITree& Ui() { return m_ui; }
+    const SetupData& Data() const { return m_data; }
+
+    // The operating system's events (the screen controller saves on each).
+    void AppPause();
+    void AppResume();
+    void AppQuit();
+
+    // Input for the next frame. Console buttons act like a pointer held at their centre.
+    void PressButton(const std::string& name);
+    void ReleaseButton(const std::string& name);
+    void Click(const std::string& name);
+    void KeyEvent(Key key, bool down);
+    void PointerDown(int pointer, float x, float y);
+    void PointerMove(int pointer, float x, float y);
+    void PointerUp(int pointer);
+
+    // The cells of every shown, live dot (rounded world positions), in no particular order.
+    std::vector<Vector2> LitCells();
+
+    // `key=value` lines: frame, time, timeScale, the three statuses, then the running manager's own.
+    std::vector<std::string> DumpState();
+
+private:
+    void ApplyConfiguration(const ConsoleOptions& options);
+    void CreateManagers();
+    static int PointerOf(const std::string& buttonName);
+    // Buttons first: `click level` means the level button, not the level text.
+    const UIElement& ButtonOrElement(const std::string& name) const;
+
+    SetupData m_data;
+    UITree m_ui;
+    std::unique_ptr<World> m_world;
+};
+
+} // namespace pixelora

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "core/FunctionLibrary.h"
+#include "core/Object.h"
+#include "core/ObjectHandle.h"
+#include "core/Vector2.h"
+
+#include <cmath>
+#include <vector>
+
+namespace pixelora {
+
+// The cell grid of one game, indexed [column, row] from the bottom left. Cells hold handles,
+// so a cell whose occupant has been destroyed reads as empty.
+template<typename Cell = Object>
+class Board {
+public:
+    Board(int width, int height)
+        : m_width(width)
+        , m_height(height)
+        , m_cells(static_cast<std::size_t>(width * height))
+    {
+    }
+
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    bool Contains(int x, int y) const { return x >= 0 && x < m_width && y >= 0 && y < m_height; }
+
+    Cell* Get(int x, int y) const { return Contains(x, y) ? m_cells[Index(x, y)].Get() : nullptr; }
+    void Set(int x, int y, Cell* occupant)
+    {
+        if (Contains(x, y))
+            m_cells[Index(x, y)] = occupant != nullptr ? occupant->template Handle<Cell>() : ObjectHandle<Cell>();
+    }
+    void ClearCell(int x, int y) { Set(x, y, nullptr); }
+    void ClearAll()
+    {
+        for (auto& cell : m_cells)
+            cell.Reset();
+    }
+
+    enum class Rounding { Round, None };
+    // The occupant of the cell at a position, or nothing off the board.
+    Cell* Lookup(Vector2 position, Rounding rounding = Rounding::Round) const
+    {
+        if (rounding == Rounding::Round)
+            position = FunctionLibrary::Round(position);
+        if (position.x < 0.0f || position.x >= static_cast<float>(m_width) || position.y < 0.0f
+            || position.y >= static_cast<float>(m_height))
+            return nullptr;
+        return Get(static_cast<int>(position.x), static_cast<int>(position.y));
+    }
+
+    enum class Store { Dots, Group };
+    // Clears every cell holding the group or one of its dots, then enters each dot of the group at
+    // its rounded position (or the group itself, for games that store groups).
+    void UpdateGrid(Object& group, Store store = Store::Dots)
+    {
+        for (auto& cell : m_cells) {
+            Object* occupant = cell.Get();
+            if (occupant != nullptr && (occupant == &group || IsInside(*occupant, group)))
+                cell.Reset();
+        }
+        group.ForEachInTree([&](Object& member) {
+            if (!member.IsDot() || !member.IsAlive())
+                return;
+            const Vector2 cell = FunctionLibrary::Round(member.WorldPosition());
+            const int x = static_cast<int>(cell.x);
+            const int y = static_cast<int>(cell.y);
+            if (Contains(x, y))
+                Set(x, y, store == Store::Group ? static_cast<Cell*>(&group) : static_cast<Cell*>(&member));
+        });
+    }
+
+private:
+    static bool IsInside(const Object& member, const Object& group)
+    {
+        for (const Object* parent = member.Parent(); parent != nullptr; parent = parent->Parent()) {
+            if (parent == &group)
+                return true;
+        }
+        return false;
+    }
+    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y * m_width + x); }
+
+    int m_width;
+    int m_height;
+    std::vector<ObjectHandle<Cell>> m_cells;
+};
+
+} // namespace pixelora

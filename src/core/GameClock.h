@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+
+namespace pixelora {
+
+// The scaled game time. Every frame lasts exactly frameDuration of real time; the game time
+// advances by frameDuration x timeScale (scale 1 running, 0 paused).
+class GameClock {
+public:
+    static constexpr double frameDuration { 1.0 / 60.0 };
+
+    float TimeScale() const { return m_timeScale; }
+    void SetTimeScale(float scale) { m_timeScale = scale; }
+    bool IsStopped() const { return m_timeScale == 0.0f; }
+
+    // Seconds of game time since the start.
+    double Time() const { return m_scaledFrames * frameDuration; }
+    // The scaled duration of the current frame (0 while paused).
+    float DeltaTime() const { return static_cast<float>(frameDuration * m_timeScale); }
+    float UnscaledDeltaTime() const { return static_cast<float>(frameDuration); }
+    // Frames run so far, counting the current one.
+    std::uint64_t FrameCount() const { return m_frameCount; }
+
+    void BeginFrame()
+    {
+        ++m_frameCount;
+        m_scaledFrames += m_timeScale;
+    }
+
+private:
+    float m_timeScale { 1.0f };
+    // Counted in frames so that whole waits (0.5 s = 30 frames) come out exact.
+    double m_scaledFrames { 0.0 };
+    std::uint64_t m_frameCount { 0 };
+};
+
+} // namespace pixelora

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "core/ObjectHandle.h"
+#include "core/Routine.h"
+#include "core/Vector2.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pixelora {
+
+// A scene object: a name, a position in board units, a rotation in degrees, a parent,
+// children it owns, an active flag and the routines it runs. Copies are made from
+// templates with Clone() (see World::Instantiate).
+class Object {
+public:
+    explicit Object(std::string name = "Object");
+    virtual ~Object();
+
+    Object& operator=(const Object&) = delete;
+
+    const std::string& Name() const { return m_name; }
+    void SetName(std::string name) { m_name = std::move(name); }
+
+    // Position and rotation relative to the parent (or the world for a root object).
+    Vector2 LocalPosition() const { return m_localPosition; }
+    void SetLocalPosition(Vector2 position) { m_localPosition = position; }
+    float LocalRotation() const { return m_localRotation; }
+    void SetLocalRotation(float degrees) { m_localRotation = degrees; }
+    void Translate(Vector2 offset) { m_localPosition += offset; }
+    // Turns the object about its own position.
+    void Rotate(float degrees) { m_localRotation += degrees; }
+
+    Vector2 WorldPosition() const;
+    void SetWorldPosition(Vector2 position);
+    float WorldRotation() const;
+
+    Object* Parent() const { return m_parent; }
+    // Moves ownership of this object under newParent (nullptr: the world's root list).
+    // Keeps the world position unless told otherwise.
+    enum class KeepWorldPosition { Yes, No };
+    void SetParent(Object* newParent, KeepWorldPosition keep = KeepWorldPosition::Yes);
+    std::size_t ChildCount() const { return m_children.size(); }
+    Object* Child(std::size_t index) const { return m_children[index].get(); }
+    const std::vector<std::unique_ptr<Object>>& Children() const { return m_children; }
+    // Adds an object that is not in any tree yet as the last child. Returns it.
+    Object* AddChild(std::unique_ptr<Object> child);
+
+    bool ActiveSelf() const { return m_active; }
+    void SetActive(bool active) { m_active = active; }
+    // Active and every parent active: what "shown" means for a dot.
+    bool ActiveInHierarchy() const;
+
+    // False from the moment the object (or a parent) is destroyed.
+    bool IsAlive() const { return m_life->alive; }
+    template<typename T = Object>
+    ObjectHandle<T> Handle() const
+    {
+        return ObjectHandle<T>(m_life);
+    }
+
+    virtual bool IsDot() const { return false; }
+    // Runs once, before the object's first per-frame handler (objects that EnableUpdate()).
+    virtual void Start() { }
+    // The per-frame handler; runs for live, active objects, also while the game clock is stopped.
+    virtual void Update() { }
+    bool WantsUpdate() const { return m_wantsUpdate; }
+
+    // Starts a routine owned by this object; its first step runs inside this call.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& routine);
+    void StopAllRoutines();
+    // Adds a routine started elsewhere to the ones this object stops with itself.
+    void TrackRoutine(RoutineHandle routine);
+
+    // Deep copy: this object with copies of all its children; routines are not copied.
+    std::unique_ptr<Object> Clone() const;
+
+    // Depth-first, parents before children.
+    template<typename Function>
+    void ForEachInTree(Function&& function)
+    {
+        function(*this);
+        for (std::size_t index = 0; index < m_children.size(); ++index)
+            m_children[index]->ForEachInTree(function);
+    }
+
+protected:
+    // Copies the object's own fields, not its children, routines or identity.
+    Object(const Object& other);
+    // Derived classes with a per-frame handler call this in their constructor.
+    void EnableUpdate() { m_wantsUpdate = true; }
+    virtual std::unique_ptr<Object> CloneSelf() const;
+
+private:
+    friend class World;
+
+    void MarkDestroyed();
+    std::unique_ptr<Object> DetachFromParent();
+
+    std::string m_name;
+    Vector2 m_localPosition {};
+    float m_localRotation { 0.0f };
+    bool m_active { true };
+    bool m_wantsUpdate { false };
+    bool m_inWorld { false };
+    bool m_started { false };
+    Object* m_parent { nullptr };
+    std::vector<std::unique_ptr<Object>> m_children;
+    std::vector<RoutineHandle> m_routines;
+    std::shared_ptr<ObjectLife> m_life;
+};
+
+// Derived classes declare their copy for templates with this.
+#define PIXELORA_CLONEABLE(Type)                                        \
+protected:                                                              \
+    std::unique_ptr<::pixelora::Object> CloneSelf() const override      \
+    {                                                                   \
+        return std::unique_ptr<::pixelora::Object>(new Type(*this));   \
+    }                                                                   \
+                                                                        \
+public:
+
+} // namespace pixelora

@@ -1,0 +1,133 @@
+#include "core/RoutineScheduler.h"
+
+#include "core/GameClock.h"
+
+#include <algorithm>
+
+namespace pixelora {
+
+namespace {
+
+// Absorbs the float representation of a wait (0.2f is slightly above 0.2), so that a wait of a
+// whole number of frames ends in that frame.
+constexpr double waitTolerance { 1e-5 };
+
+} // namespace
+
+RoutineScheduler::~RoutineScheduler()
+{
+    for (auto& state : m_states)
+        DestroyFrame(*state);
+}
+
+std::shared_ptr<RoutineState> RoutineScheduler::Adopt(Routine routine)
+{
+    auto state = std::make_shared<RoutineState>();
+    state->handle = routine.Release();
+    if (!state->handle) {
+        state->finished = true;
+        return state;
+    }
+    state->handle.promise().state = state.get();
+    state->waitStartFrame = m_clock.FrameCount();
+    m_states.push_back(state);
+    return state;
+}
+
+RoutineHandle RoutineScheduler::Start(Routine routine)
+{
+    auto state = Adopt(std::move(routine));
+    Step(state);
+    return RoutineHandle(state);
+}
+
+void RoutineScheduler::Step(const std::shared_ptr<RoutineState>& state)
+{
+    if (state->stopped || state->finished || !state->handle)
+        return;
+    state->wait = RoutineWait::None;
+    state->running = true;
+    state->handle.resume();
+    state->running = false;
+    if (state->handle.done()) {
+        state->finished = true;
+        DestroyFrame(*state);
+    } else if (state->stopped) {
+        DestroyFrame(*state);
+    }
+}
+
+void RoutineScheduler::Stop(RoutineState& state)
+{
+    if (state.stopped || state.finished)
+        return;
+    state.stopped = true;
+    if (state.wait == RoutineWait::OtherRoutine) {
+        if (auto awaited = state.awaited.lock())
+            Stop(*awaited);
+    }
+    if (!state.running)
+        DestroyFrame(state);
+}
+
+void RoutineScheduler::DestroyFrame(RoutineState& state)
+{
+    if (!state.handle)
+        return;
+    Routine::Handle handle = state.handle;
+    state.handle = nullptr;
+    state.until = nullptr;
+    handle.destroy();
+}
+
+bool RoutineScheduler::IsReady(const RoutineState& state) const
+{
+    const bool laterFrame = m_clock.FrameCount() > state.waitStartFrame;
+    switch (state.wait) {
+    case RoutineWait::Seconds:
+        return laterFrame && m_clock.Time() - state.waitStartTime + waitTolerance >= state.waitSeconds;
+    case RoutineWait::NextFrame:
+        return laterFrame;
+    case RoutineWait::Until:
+        return laterFrame && state.until && state.until();
+    case RoutineWait::OtherRoutine: {
+        auto awaited = state.awaited.lock();
+        return !awaited || awaited->finished || awaited->stopped;
+    }
+    case RoutineWait::EndOfFrame:
+    case RoutineWait::None:
+        return false;
+    }
+    return false;
+}
+
+void RoutineScheduler::ResumeReady()
+{
+    // Routines started during this pass began in this frame and wait for a later one.
+    const std::size_t count = m_states.size();
+    for (std::size_t index = 0; index < count; ++index) {
+        std::shared_ptr<RoutineState> state = m_states[index];
+        if (!state->stopped && !state->finished && IsReady(*state))
+            Step(state);
+    }
+    RemoveEnded();
+}
+
+void RoutineScheduler::ResumeEndOfFrame()
+{
+    for (std::size_t index = 0; index < m_states.size(); ++index) {
+        std::shared_ptr<RoutineState> state = m_states[index];
+        if (!state->stopped && !state->finished && state->wait == RoutineWait::EndOfFrame)
+            Step(state);
+    }
+    RemoveEnded();
+}
+
+void RoutineScheduler::RemoveEnded()
+{
+    std::erase_if(m_states, [](const std::shared_ptr<RoutineState>& state) {
+        return (state->stopped || state->finished) && !state->running;
+    });
+}
+
+} // namespace pixelora

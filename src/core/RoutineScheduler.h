@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/Routine.h"
+
+#include <memory>
+#include <vector>
+
+namespace pixelora {
+
+class GameClock;
+
+// Runs the started routines of one world. A stopped routine's coroutine frame is destroyed
+// only while it is suspended, never while it runs.
+class RoutineScheduler {
+public:
+    explicit RoutineScheduler(const GameClock& clock)
+        : m_clock(clock)
+    {
+    }
+    ~RoutineScheduler();
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+    // Registers the routine and runs its first step.
+    RoutineHandle Start(Routine routine);
+    // Registers the routine without running it (used by WaitForRoutine, which runs it itself).
+    std::shared_ptr<RoutineState> Adopt(Routine routine);
+    void Step(const std::shared_ptr<RoutineState>& state);
+    void Stop(RoutineState& state);
+
+    // Frame step 3: resume every routine whose wait has ended.
+    void ResumeReady();
+    // Resume the routines waiting for the end of the frame.
+    void ResumeEndOfFrame();
+
+    std::size_t ActiveCount() const { return m_states.size(); }
+    const GameClock& Clock() const { return m_clock; }
+
+private:
+    bool IsReady(const RoutineState& state) const;
+    void DestroyFrame(RoutineState& state);
+    void RemoveEnded();
+
+    const GameClock& m_clock;
+    std::vector<std::shared_ptr<RoutineState>> m_states;
+};
+
+} // namespace pixelora

@@ -1,0 +1,144 @@
+#include "core/World.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace pixelora {
+
+namespace {
+
+World* currentWorld { nullptr };
+
+} // namespace
+
+World::World()
+    : m_previous(currentWorld)
+{
+    currentWorld = this;
+}
+
+World::~World()
+{
+    // Objects are freed while this world is still current, so their routines stop here.
+    m_roots.clear();
+    currentWorld = m_previous;
+}
+
+World& World::Current()
+{
+    if (currentWorld == nullptr)
+        throw std::logic_error("no world exists");
+    return *currentWorld;
+}
+
+World* World::CurrentOrNull() { return currentWorld; }
+
+void World::AddObject(std::unique_ptr<Object> object, Object* parent)
+{
+    if (parent != nullptr) {
+        parent->AddChild(std::move(object));
+        return;
+    }
+    Object& raw = *object;
+    m_roots.push_back(std::move(object));
+    RegisterInTree(raw);
+}
+
+void World::RegisterInTree(Object& object)
+{
+    object.ForEachInTree([this](Object& member) {
+        member.m_inWorld = true;
+        if (member.WantsUpdate())
+            m_updatables.push_back(member.Handle());
+    });
+}
+
+Object* World::Instantiate(const Object& objectTemplate, Vector2 position, Object* parent)
+{
+    std::unique_ptr<Object> copy = objectTemplate.Clone();
+    copy->SetLocalPosition(position);
+    Object* raw = copy.get();
+    AddObject(std::move(copy), parent);
+    return raw;
+}
+
+void World::Destroy(Object* object)
+{
+    if (object == nullptr || !object->IsAlive())
+        return;
+    object->MarkDestroyed();
+    m_destroyed.push_back(object->m_life);
+}
+
+void World::QueueInput(std::function<void()> event) { m_inputQueue.push_back(std::move(event)); }
+
+void World::RunFrame()
+{
+    m_clock.BeginFrame();
+    m_keyboard.BeginFrame();
+    std::vector<std::function<void()>> events;
+    events.swap(m_inputQueue);
+    for (auto& event : events)
+        event();
+    RunUpdates();
+    m_routines.ResumeReady();
+    m_routines.ResumeEndOfFrame();
+    FreeDestroyed();
+}
+
+void World::RunUpdates()
+{
+    // Objects created during this pass get their first update in the next frame.
+    const std::size_t count = m_updatables.size();
+    bool anyGone = false;
+    for (std::size_t index = 0; index < count; ++index) {
+        Object* object = m_updatables[index].Get();
+        if (object == nullptr) {
+            anyGone = true;
+            continue;
+        }
+        if (!object->ActiveInHierarchy())
+            continue;
+        if (!object->m_started) {
+            object->m_started = true;
+            object->Start();
+            if (!object->IsAlive())
+                continue;
+        }
+        object->Update();
+    }
+    if (anyGone)
+        std::erase_if(m_updatables, [](const ObjectHandle<Object>& handle) { return !handle.IsAlive(); });
+}
+
+void World::FreeDestroyed()
+{
+    while (!m_destroyed.empty()) {
+        std::vector<std::shared_ptr<ObjectLife>> destroyed;
+        destroyed.swap(m_destroyed);
+        for (auto& life : destroyed) {
+            // A child freed with its parent earlier in this loop has no object any more.
+            if (life->object != nullptr)
+                life->object->DetachFromParent();
+        }
+    }
+}
+
+std::unique_ptr<Object> World::TakeRoot(Object& object)
+{
+    auto found = std::find_if(m_roots.begin(), m_roots.end(),
+        [&object](const std::unique_ptr<Object>& root) { return root.get() == &object; });
+    if (found == m_roots.end())
+        throw std::logic_error("World::TakeRoot: " + object.Name() + " is not a root object");
+    std::unique_ptr<Object> taken = std::move(*found);
+    m_roots.erase(found);
+    return taken;
+}
+
+void World::AdoptRoot(std::unique_ptr<Object> object)
+{
+    object->m_parent = nullptr;
+    m_roots.push_back(std::move(object));
+}
+
+} // namespace pixelora

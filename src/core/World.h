@@ -1,0 +1,111 @@
+#pragma once
+
+#include "core/GameClock.h"
+#include "core/Keyboard.h"
+#include "core/Object.h"
+#include "core/RoutineScheduler.h"
+
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace pixelora {
+
+// The scene and its frame loop: root objects, the game clock, the routines, the keyboard and
+// the queue of input events. One world is current at a time (tests make their own).
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static World* CurrentOrNull();
+
+    GameClock& Clock() { return m_clock; }
+    const GameClock& Clock() const { return m_clock; }
+    RoutineScheduler& Routines() { return m_routines; }
+    Keyboard& Input() { return m_keyboard; }
+
+    // Takes ownership of a new object (and its children) under parent, or as a root object.
+    template<typename T>
+    T* Add(std::unique_ptr<T> object, Object* parent = nullptr)
+    {
+        T* raw = object.get();
+        AddObject(std::unique_ptr<Object>(std::move(object)), parent);
+        return raw;
+    }
+    template<typename T, typename... Arguments>
+    T* Create(Arguments&&... arguments)
+    {
+        return Add(std::make_unique<T>(std::forward<Arguments>(arguments)...));
+    }
+    // A deep copy of a template at a position (local to parent).
+    Object* Instantiate(const Object& objectTemplate, Vector2 position, Object* parent = nullptr);
+
+    // Takes effect at once for the game (the object and its children stop being alive, found and
+    // drawn, their routines stop); memory is freed at the end of the frame.
+    void Destroy(Object* object);
+    void Destroy(const ObjectHandle<Object>& object) { Destroy(object.Get()); }
+
+    // Runs at the start of the next frame (step 1 of the frame).
+    void QueueInput(std::function<void()> event);
+
+    // One frame: deliver input, per-frame handlers, routines, free what was destroyed.
+    void RunFrame();
+
+    const std::vector<std::unique_ptr<Object>>& Roots() const { return m_roots; }
+
+    template<typename Function>
+    void ForEachLiveObject(Function&& function)
+    {
+        for (std::size_t index = 0; index < m_roots.size(); ++index) {
+            m_roots[index]->ForEachInTree([&](Object& object) {
+                if (object.IsAlive())
+                    function(object);
+            });
+        }
+    }
+
+    template<typename T>
+    T* FindFirst()
+    {
+        T* found = nullptr;
+        ForEachLiveObject([&](Object& object) {
+            if (found == nullptr)
+                found = dynamic_cast<T*>(&object);
+        });
+        return found;
+    }
+
+    // Registered single instances by class (see Singleton).
+    ObjectHandle<Object>& SingletonSlot(std::type_index type) { return m_singletons[type]; }
+
+    // The fill sheet every screen animation uses; registered by the selection screen.
+    ObjectHandle<Object> fillSheet;
+
+private:
+    friend class Object;
+
+    void AddObject(std::unique_ptr<Object> object, Object* parent);
+    void RegisterInTree(Object& object);
+    void RunUpdates();
+    void FreeDestroyed();
+    std::unique_ptr<Object> TakeRoot(Object& object);
+    void AdoptRoot(std::unique_ptr<Object> object);
+
+    GameClock m_clock;
+    RoutineScheduler m_routines { m_clock };
+    Keyboard m_keyboard { m_clock };
+    std::vector<std::unique_ptr<Object>> m_roots;
+    std::vector<ObjectHandle<Object>> m_updatables;
+    std::vector<std::shared_ptr<ObjectLife>> m_destroyed;
+    std::vector<std::function<void()>> m_inputQueue;
+    std::unordered_map<std::type_index, ObjectHandle<Object>> m_singletons;
+    World* m_previous { nullptr };
+};
+
+} // namespace pixelora

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "data/DataError.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace pixelora {
+
+// Every JSON file of the data directory, parsed once at start-up. Readers take a document by its
+// path relative to the directory ("screen/layout.json") and check its contents themselves,
+// throwing DataError on anything missing or malformed.
+class SetupData {
+public:
+    // Parses every *.json file below the directory; throws DataError for the first bad one.
+    void LoadDirectory(const std::filesystem::path& directory);
+
+    const nlohmann::json& Document(std::string_view relativePath) const;
+    bool Has(std::string_view relativePath) const;
+    const std::filesystem::path& Directory() const { return m_directory; }
+
+    // PIXELORA_DATA_DIR when set, else data/ beside the executable's folder or the source tree's.
+    static std::filesystem::path DefaultDirectory();
+
+    static SetupData& Current();
+    static void SetCurrent(SetupData* data);
+
+private:
+    std::filesystem::path m_directory;
+    std::map<std::string, nlohmann::json, std::less<>> m_documents;
+};
+
+} // namespace pixelora

@@ -1,0 +1,293 @@
+#include "screen/UITree.h"
+
+#include "data/DataReader.h"
+#include "data/SetupData.h"
+
+#include <cstdio>
+
+namespace pixelora {
+
+namespace {
+
+UITree* currentTree { nullptr };
+
+UIKind ReadKind(const DataReader& reader)
+{
+    const std::string kind = reader.String("kind", "panel");
+    if (kind == "panel")
+        return UIKind::Panel;
+    if (kind == "label")
+        return UIKind::Label;
+    if (kind == "image")
+        return UIKind::Image;
+    if (kind == "button")
+        return UIKind::Button;
+    reader.Fail("kind", "must be panel, label, image or button, not \"" + kind + "\"");
+}
+
+UIRect ReadRect(const DataReader& reader)
+{
+    const auto& value = reader.Raw("rect");
+    if (!value.is_array() || value.size() != 4)
+        reader.Fail("rect", "must be [x, y, width, height]");
+    for (const auto& number : value) {
+        if (!number.is_number())
+            reader.Fail("rect", "must be [x, y, width, height]");
+    }
+    return { value[0].get<float>(), value[1].get<float>(), value[2].get<float>(), value[3].get<float>() };
+}
+
+UIColor ReadColor(const DataReader& reader)
+{
+    const auto& value = reader.Raw("color");
+    if (!value.is_array() || value.size() != 3)
+        reader.Fail("color", "must be [red, green, blue]");
+    for (const auto& number : value) {
+        if (!number.is_number_integer() || number.get<int>() < 0 || number.get<int>() > 255)
+            reader.Fail("color", "each part must be a whole number from 0 to 255");
+    }
+    return { static_cast<std::uint8_t>(value[0].get<int>()), static_cast<std::uint8_t>(value[1].get<int>()),
+        static_cast<std::uint8_t>(value[2].get<int>()) };
+}
+
+std::vector<std::string> ReadOperations(const DataReader& reader, std::string_view key)
+{
+    return reader.Has(key) ? reader.Strings(key) : std::vector<std::string> {};
+}
+
+void DumpElement(const UIElement& element, std::vector<std::string>& lines)
+{
+    std::string line = element.Name() + (element.IsShown() ? " shown" : " hidden");
+    if (element.Kind() == UIKind::Label) {
+        line += " text=\"";
+        for (const char character : element.Text()) {
+            if (character == '\n')
+                line += "\\n";
+            else
+                line += character;
+        }
+        line += "\"";
+    }
+    if (element.Kind() == UIKind::Label || element.Kind() == UIKind::Image) {
+        char alpha[32];
+        std::snprintf(alpha, sizeof alpha, " alpha=%.2f", static_cast<double>(element.Alpha()));
+        line += alpha;
+    }
+    lines.push_back(std::move(line));
+    for (const auto& child : element.Children())
+        DumpElement(*child, lines);
+}
+
+UIElement* HitTestElement(UIElement& element, float x, float y)
+{
+    if (!element.ShownSelf())
+        return nullptr;
+    // Later children are drawn on top, so they are asked first.
+    for (auto child = element.Children().rbegin(); child != element.Children().rend(); ++child) {
+        if (UIElement* hit = HitTestElement(**child, x, y))
+            return hit;
+    }
+    if (element.BlocksPointer() && element.Rect().Contains(x, y))
+        return &element;
+    return nullptr;
+}
+
+} // namespace
+
+UITree& UITree::Current()
+{
+    if (currentTree == nullptr)
+        throw std::logic_error("no UI tree exists");
+    return *currentTree;
+}
+
+void UITree::SetCurrent(UITree* tree) { currentTree = tree; }
+
+void UITree::Load(const SetupData& data)
+{
+    LoadLayout(DataReader(std::string(layoutFile), data.Document(layoutFile)));
+}
+
+void UITree::LoadLayout(const DataReader& layout)
+{
+    m_roots.clear();
+    m_otherByName.clear();
+    m_buttonsByName.clear();
+    m_heldByPointer.clear();
+    const DataReader reference = layout.Child("reference");
+    m_referenceWidth = reference.Float("width");
+    m_referenceHeight = reference.Float("height");
+    if (m_referenceWidth <= 0.0f || m_referenceHeight <= 0.0f)
+        reference.Fail("width", "the reference size must be positive");
+    const DataReader board = layout.Child("board");
+    m_boardOriginX = board.Float("originX");
+    m_boardOriginY = board.Float("originY");
+    m_boardCellSize = board.Float("cell");
+    for (const DataReader& element : layout.Children("elements")) {
+        m_roots.push_back(ReadElement(element));
+    }
+}
+
+std::unique_ptr<UIElement> UITree::ReadElement(const DataReader& reader)
+{
+    auto element = std::make_unique<UIElement>(reader.String("name"), ReadKind(reader));
+    // A console button may share its name with a panel text ("level" is both); nothing else may.
+    const bool isButton = element->Kind() == UIKind::Button;
+    if ((isButton ? m_buttonsByName.contains(element->Name()) : m_otherByName.contains(element->Name())))
+        reader.Fail("name", "\"" + element->Name() + "\" is used twice");
+    if (reader.Has("rect"))
+        element->SetRect(ReadRect(reader));
+    else if (reader.Has("children"))
+        element->SetRect({ 0.0f, 0.0f, 0.0f, 0.0f });
+    element->SetShown(reader.Bool("shown", true));
+    element->SetText(reader.String("text", ""));
+    if (reader.Has("color"))
+        element->SetColor(ReadColor(reader));
+    element->SetAlpha(reader.Float("alpha", 1.0f));
+    element->SetPicture(reader.String("picture", ""));
+    element->SetPressedPicture(reader.String("pressedPicture", ""));
+    element->SetFontSize(reader.Float("fontSize", 40.0f));
+    element->SetAlign(reader.String("align", "center"));
+    element->SetBlocksPointer(reader.Bool("blocks", false));
+    element->SetOperations(ReadOperations(reader, "press"), ReadOperations(reader, "release"));
+    (isButton ? m_buttonsByName : m_otherByName)[element->Name()] = element.get();
+    if (reader.Has("children")) {
+        for (const DataReader& child : reader.Children("children"))
+            element->AddChild(ReadElement(child));
+    }
+    return element;
+}
+
+UIElement* UITree::Find(std::string_view name) const
+{
+    if (const auto found = m_otherByName.find(name); found != m_otherByName.end())
+        return found->second;
+    return FindButton(name);
+}
+
+UIElement* UITree::FindButton(std::string_view name) const
+{
+    const auto found = m_buttonsByName.find(name);
+    return found != m_buttonsByName.end() ? found->second : nullptr;
+}
+
+UIElement& UITree::Get(std::string_view name) const
+{
+    UIElement* element = Find(name);
+    if (element == nullptr)
+        throw DataError(std::string(layoutFile) + ": the element \"" + std::string(name) + "\" is missing");
+    return *element;
+}
+
+void UITree::Bind(std::string operation, std::function<void()> action) { m_operations[std::move(operation)] = std::move(action); }
+
+bool UITree::IsBound(std::string_view operation) const { return m_operations.contains(operation); }
+
+void UITree::CheckBindings() const
+{
+    ForEach([this](UIElement& element) {
+        for (const auto* operations : { &element.PressOperations(), &element.ReleaseOperations() }) {
+            for (const auto& operation : *operations) {
+                if (!IsBound(operation))
+                    throw DataError(std::string(layoutFile) + ": " + element.Name() + " calls \"" + operation
+                        + "\", which no part of the game offers");
+            }
+        }
+    });
+}
+
+bool UITree::Call(std::string_view operation) const
+{
+    const auto found = m_operations.find(operation);
+    if (found == m_operations.end())
+        return false;
+    // A copy: the operation may rebind or reload what it was found in.
+    const std::function<void()> action = found->second;
+    action();
+    return true;
+}
+
+UIElement* UITree::HitTest(float x, float y) const
+{
+    for (auto root = m_roots.rbegin(); root != m_roots.rend(); ++root) {
+        if (UIElement* hit = HitTestElement(**root, x, y))
+            return hit;
+    }
+    return nullptr;
+}
+
+void UITree::Press(UIElement& element)
+{
+    ++element.m_pressCount;
+    for (const auto& operation : element.PressOperations())
+        Call(operation);
+}
+
+void UITree::Release(UIElement& element)
+{
+    if (element.m_pressCount > 0)
+        --element.m_pressCount;
+    for (const auto& operation : element.ReleaseOperations())
+        Call(operation);
+}
+
+void UITree::PointerDown(int pointer, float x, float y)
+{
+    if (m_heldByPointer.contains(pointer))
+        PointerUp(pointer);
+    UIElement* hit = HitTest(x, y);
+    if (hit == nullptr || hit->Kind() != UIKind::Button)
+        return;
+    m_heldByPointer[pointer] = hit;
+    Press(*hit);
+}
+
+void UITree::PointerMove(int pointer, float x, float y)
+{
+    const auto held = m_heldByPointer.find(pointer);
+    if (held == m_heldByPointer.end())
+        return;
+    // Sliding off a held button releases it.
+    if (!held->second->Rect().Contains(x, y)) {
+        UIElement* element = held->second;
+        m_heldByPointer.erase(held);
+        Release(*element);
+    }
+}
+
+void UITree::PointerUp(int pointer)
+{
+    const auto held = m_heldByPointer.find(pointer);
+    if (held == m_heldByPointer.end())
+        return;
+    UIElement* element = held->second;
+    m_heldByPointer.erase(held);
+    Release(*element);
+}
+
+void UITree::ReleaseAllPointers()
+{
+    while (!m_heldByPointer.empty())
+        PointerUp(m_heldByPointer.begin()->first);
+}
+
+void UITree::ForEach(const std::function<void(UIElement&)>& visit) const
+{
+    std::function<void(UIElement&)> walk = [&](UIElement& element) {
+        visit(element);
+        for (const auto& child : element.Children())
+            walk(*child);
+    };
+    for (const auto& root : m_roots)
+        walk(*root);
+}
+
+std::vector<std::string> UITree::Dump() const
+{
+    std::vector<std::string> lines;
+    for (const auto& root : m_roots)
+        DumpElement(*root, lines);
+    return lines;
+}
+
+} // namespace pixelora

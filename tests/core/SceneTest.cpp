@@ -1,0 +1,167 @@
+#include "core/Board.h"
+#include "core/Dot.h"
+#include "core/FunctionLibrary.h"
+#include "core/Random.h"
+#include "core/Singleton.h"
+#include "core/World.h"
+
+#include <gtest/gtest.h>
+
+namespace pixelora {
+namespace {
+
+TEST(FunctionLibraryTest, RoundGoesHalfToEven)
+{
+    struct Case {
+        float value;
+        float rounded;
+    };
+    for (const Case& test : { Case { 0.5f, 0.0f }, Case { 1.5f, 2.0f }, Case { -2.5f, -2.0f }, Case { 4.5f, 4.0f },
+             Case { 5.5f, 6.0f }, Case { -0.5f, 0.0f }, Case { 19.5f, 20.0f }, Case { 2.4999f, 2.0f },
+             Case { -0.2f, 0.0f } })
+        EXPECT_EQ(FunctionLibrary::Round(test.value), test.rounded) << test.value;
+    EXPECT_EQ(FunctionLibrary::Round(Vector2 { 4.5f, 5.5f }), (Vector2 { 4.0f, 6.0f }));
+}
+
+TEST(BoardTest, LookupFindsNothingOffTheBoard)
+{
+    World world;
+    Board<> board(10, 20);
+    Dot* dot = world.Create<Dot>();
+    board.Set(9, 0, dot);
+    board.Set(0, 19, dot);
+    EXPECT_EQ(board.Lookup(FunctionLibrary::Round({ -0.5f, 19.5f })), nullptr); // (0, 20) is off the board
+    EXPECT_EQ(board.Lookup({ -0.2f, 0.0f }, Board<>::Rounding::None), nullptr);
+    EXPECT_EQ(board.Lookup({ 9.7f, 0.0f }, Board<>::Rounding::None), dot);
+    EXPECT_EQ(board.Lookup({ 9.7f, 0.0f }), nullptr); // rounds to column 10
+    EXPECT_EQ(board.Lookup({ 0.4f, 18.6f }), dot);
+}
+
+TEST(BoardTest, UpdateGridMovesAGroupsDotsAndForgetsDestroyedOnes)
+{
+    World world;
+    Board<> board(11, 20);
+    Object* group = world.Create<Object>("piece");
+    for (const Vector2 offset : { Vector2 { 0, 0 }, Vector2 { 1, 0 }, Vector2 { 0, 1 } }) {
+        auto dot = std::make_unique<Dot>();
+        dot->SetLocalPosition(offset);
+        group->AddChild(std::move(dot));
+    }
+    group->SetLocalPosition({ 4, 18 });
+    board.UpdateGrid(*group);
+    EXPECT_NE(board.Get(5, 18), nullptr);
+    EXPECT_NE(board.Get(4, 19), nullptr);
+
+    group->SetLocalPosition({ 4, 19 }); // one dot is now above the board
+    board.UpdateGrid(*group);
+    EXPECT_EQ(board.Get(4, 18), nullptr);
+    EXPECT_NE(board.Get(5, 19), nullptr);
+
+    group->SetLocalRotation(90.0f); // (1, 0) turns to (0, 1), (0, 1) to (-1, 0)
+    group->SetLocalPosition({ 4, 10 });
+    board.UpdateGrid(*group);
+    EXPECT_NE(board.Get(4, 10), nullptr);
+    EXPECT_NE(board.Get(4, 11), nullptr);
+    EXPECT_NE(board.Get(3, 10), nullptr);
+    EXPECT_EQ(board.Get(5, 10), nullptr);
+
+    world.Destroy(group->Child(0));
+    EXPECT_EQ(board.Get(4, 10), nullptr);
+}
+
+TEST(ObjectTest, DestroyIsImmediateForTheGameAndFreesAtTheEndOfTheFrame)
+{
+    World world;
+    Object* parent = world.Create<Object>("group");
+    Object* child = parent->AddChild(std::make_unique<Dot>());
+    const auto childHandle = child->Handle();
+    world.Destroy(parent);
+    EXPECT_FALSE(childHandle.IsAlive());
+    EXPECT_EQ(world.FindFirst<Dot>(), nullptr);
+    EXPECT_EQ(world.Roots().size(), 1u); // memory still there until the frame ends
+    world.RunFrame();
+    EXPECT_TRUE(world.Roots().empty());
+}
+
+TEST(ObjectTest, InstantiateCopiesATemplateDeeply)
+{
+    World world;
+    Object piece("TetrisMino_I");
+    for (int x = 0; x < 4; ++x) {
+        auto dot = std::make_unique<Dot>();
+        dot->SetLocalPosition({ static_cast<float>(x), 0 });
+        piece.AddChild(std::move(dot));
+    }
+    Object* copy = world.Instantiate(piece, { 3, 19 });
+    ASSERT_EQ(copy->ChildCount(), 4u);
+    EXPECT_EQ(copy->Name(), "TetrisMino_I");
+    EXPECT_EQ(copy->Child(3)->WorldPosition(), (Vector2 { 6, 19 }));
+    EXPECT_TRUE(copy->Child(0)->IsDot());
+    copy->Child(0)->SetActive(false);
+    EXPECT_TRUE(piece.Child(0)->ActiveSelf());
+}
+
+class SampleManager : public Object, public Singleton<SampleManager> {
+public:
+    SampleManager()
+        : Object("SampleManager")
+    {
+    }
+    int value { 7 };
+};
+
+TEST(SingletonTest, AccessorFindsRegistersOrCreatesADefaultInstance)
+{
+    World world;
+    SampleManager& created = SampleManager::Instance();
+    EXPECT_EQ(created.Name(), "(singleton) SampleManager");
+    EXPECT_EQ(created.value, 7);
+    EXPECT_EQ(&SampleManager::Instance(), &created);
+
+    world.Destroy(&created);
+    auto* fromTemplate = world.Create<SampleManager>();
+    fromTemplate->value = 3;
+    EXPECT_EQ(&SampleManager::Instance(), fromTemplate);
+    EXPECT_EQ(SampleManager::Instance().value, 3);
+}
+
+TEST(FunctionLibraryTest, CallAfterShowGridEndWaitsForTheSheetToHide)
+{
+    World world;
+    Object* owner = world.Create<Object>("manager");
+    int calls = 0;
+    owner->StartRoutine(FunctionLibrary::CallAfterShowGridEnd([&calls] { ++calls; }));
+    EXPECT_EQ(calls, 1); // no sheet shown: at once
+
+    Object* sheet = world.Create<Object>("gridMino");
+    world.fillSheet = sheet->Handle();
+    owner->StartRoutine(FunctionLibrary::CallAfterShowGridEnd([&calls] { ++calls; }));
+    world.RunFrame();
+    world.RunFrame();
+    EXPECT_EQ(calls, 1);
+    sheet->SetActive(false);
+    world.RunFrame();
+    EXPECT_EQ(calls, 2);
+}
+
+TEST(RandomTest, SeededDrawsRepeatAndKeepTheirBounds)
+{
+    Random::Seed(42);
+    std::vector<int> first;
+    for (int draw = 0; draw < 200; ++draw)
+        first.push_back(Random::Range(0, 7));
+    Random::Seed(42);
+    for (int draw = 0; draw < 200; ++draw)
+        EXPECT_EQ(Random::Range(0, 7), first[static_cast<std::size_t>(draw)]);
+    EXPECT_EQ(*std::min_element(first.begin(), first.end()), 0);
+    EXPECT_EQ(*std::max_element(first.begin(), first.end()), 6);
+    for (int draw = 0; draw < 1000; ++draw) {
+        const float value = Random::Range(-1.0f, 1.0f);
+        EXPECT_GE(value, -1.0f);
+        EXPECT_LE(value, 1.0f);
+    }
+    EXPECT_EQ(Random::Range(5, 5), 5);
+}
+
+} // namespace
+} // namespace pixelora
