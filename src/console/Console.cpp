@@ -12,6 +12,7 @@
 #include "platform/Log.h"
 #include "save/SaveManager.h"
 #include "screen/GUIManager.h"
+#include "services/AdvertisingManager.h"
 
 #include <cstdio>
 #include <functional>
@@ -83,6 +84,7 @@ void Console::CreateManagers()
 
     m_world->Create<AudioManager>();
     m_world->Create<EasyVibro>();
+    m_world->Create<AdvertisingManager>();
     RegisterAllGames(*games, m_data);
 }
 

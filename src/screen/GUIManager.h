@@ -5,6 +5,8 @@
 #include "screen/MenuStatus.h"
 #include "screen/SelectGameStatus.h"
 
+#include <string>
+
 namespace pixelora {
 
 class UITree;
@@ -23,6 +25,29 @@ public:
     void OnApplicationPause(bool paused);
     void OnApplicationQuit();
 
+    // Side panel, called by the games.
+    void UpdateScore(int newScore);
+    void UpdateGUI();
+    void UpdateHighScore();
+    void UpdateLevel();
+    void UpdateSpeed();
+    void UpdateAudio();
+    void UpdateStatusGame(const std::string& newStatusLabel, const std::string& newStatusValue);
+    void ChangeStatePlayerHealth(bool state);
+    void UpdatePlayerHealth(int newHealth);
+    void BoyAction();
+    void UpgradeLevelNotification();
+    void UpgradeSpeedNotification();
+
+    // Screen animations started by the games.
+    void ShowGridEndAndContinue();
+    void ShowGridEndAndGameOver();
+    void ShowGridWin();
+    void ShowRewardVideoPanel();
+    void EnableRightBorderGrid();
+    void EnableFinishMenu();
+
+    // Buttons.
     void PressStartPauseGame();
     void PressLevelBtn();
     void PressSpeedBtn();
@@ -32,6 +57,13 @@ public:
     void PressEnter();
     void PressNextGameBtn();
     void PressPrevGameBtn();
+    void WatchRewardVideo();
+    void CancelRewardVideo();
+    void RePlay();
+    void BackSelectGameMenu();
+
+    float timeShowingGridEndAndContinue { 0.5f };
+    float timeShowingGridWin { 3.5f };
 
     MenuStatus menuStatus { MenuStatus::None };
     SelectGameStatus selectGameStatus { SelectGameStatus::None };

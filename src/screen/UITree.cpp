@@ -105,7 +105,32 @@ void UITree::SetCurrent(UITree* tree) { currentTree = tree; }
 
 void UITree::Load(const SetupData& data)
 {
+    m_data = &data;
     LoadLayout(DataReader(std::string(layoutFile), data.Document(layoutFile)));
+    m_data = nullptr;
+}
+
+std::vector<DataReader> UITree::ExpandIncludes(const DataReader& reader, std::string_view key)
+{
+    // {"include": "screen/menus/exitMenu.json"} stands for the "elements" of that file, so each
+    // menu can live in a file of its own while the main layout fixes the drawing order.
+    std::vector<DataReader> expanded;
+    for (DataReader& entry : reader.Children(key)) {
+        if (!entry.Has("include")) {
+            expanded.push_back(std::move(entry));
+            continue;
+        }
+        const std::string file = entry.String("include");
+        if (m_data == nullptr)
+            entry.Fail("include", "includes need the set-up data");
+        if (++m_includeDepth > 8)
+            entry.Fail("include", "includes nest too deeply");
+        const DataReader included(file, m_data->Document(file));
+        for (DataReader& element : ExpandIncludes(included, "elements"))
+            expanded.push_back(std::move(element));
+        --m_includeDepth;
+    }
+    return expanded;
 }
 
 void UITree::LoadLayout(const DataReader& layout)
@@ -123,7 +148,7 @@ void UITree::LoadLayout(const DataReader& layout)
     m_boardOriginX = board.Float("originX");
     m_boardOriginY = board.Float("originY");
     m_boardCellSize = board.Float("cell");
-    for (const DataReader& element : layout.Children("elements")) {
+    for (const DataReader& element : ExpandIncludes(layout, "elements")) {
         m_roots.push_back(ReadElement(element));
     }
 }
@@ -152,7 +177,7 @@ std::unique_ptr<UIElement> UITree::ReadElement(const DataReader& reader)
     element->SetOperations(ReadOperations(reader, "press"), ReadOperations(reader, "release"));
     (isButton ? m_buttonsByName : m_otherByName)[element->Name()] = element.get();
     if (reader.Has("children")) {
-        for (const DataReader& child : reader.Children("children"))
+        for (const DataReader& child : ExpandIncludes(reader, "children"))
             element->AddChild(ReadElement(child));
     }
     return element;

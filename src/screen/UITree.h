@@ -66,6 +66,7 @@ public:
 
 private:
     std::unique_ptr<UIElement> ReadElement(const DataReader& reader);
+    std::vector<DataReader> ExpandIncludes(const DataReader& reader, std::string_view key);
     void Press(UIElement& element);
     void Release(UIElement& element);
 
@@ -79,6 +80,8 @@ private:
     std::map<std::string, UIElement*, std::less<>> m_buttonsByName;
     std::map<std::string, std::function<void()>, std::less<>> m_operations;
     std::map<int, UIElement*> m_heldByPointer;
+    const SetupData* m_data { nullptr };
+    int m_includeDepth { 0 };
 };
 
 } // namespace pixelora
