@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -41,7 +43,9 @@ private:
 
 struct GameManagerTest : ::testing::Test {
     HeadlessVibrator vibrator;
-    std::filesystem::path directory { std::filesystem::temp_directory_path() / "pixelora-gamemanager-test" };
+    // Tests run in parallel processes: each gets its own directory.
+    std::filesystem::path directory { std::filesystem::temp_directory_path()
+        / ("pixelora-gamemanager-test-" + std::to_string(getpid())) };
     std::unique_ptr<World> world;
     GameManager* games { nullptr };
     std::vector<std::string> calls;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+
+#include <unistd.h>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -56,7 +58,7 @@ TEST(SimRunnerTest, MalformedLinesStopTheRunWithTheirLineNumber)
 
 TEST(SimRunnerTest, ADataDirectoryIsKeptAcrossRuns)
 {
-    const auto directory = std::filesystem::temp_directory_path() / "pixelora-sim-test-data";
+    const auto directory = std::filesystem::temp_directory_path() / ("pixelora-sim-test-data-" + std::to_string(getpid()));
     std::filesystem::remove_all(directory);
     const std::vector<std::string> arguments { "--data-dir", directory.string() };
     EXPECT_EQ(RunSim("app quit\n", arguments).status, 0);
