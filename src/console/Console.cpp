@@ -12,6 +12,7 @@
 #include "platform/Log.h"
 #include "save/SaveManager.h"
 #include "screen/GUIManager.h"
+#include "screen/IntroductionMenu.h"
 #include "services/AdvertisingManager.h"
 
 #include <cstdio>
@@ -67,6 +68,7 @@ void Console::CreateManagers()
 {
     // The screen controller comes first: it loads the saved values everything else reads.
     auto* gui = m_world->Create<GUIManager>();
+    m_world->Create<IntroductionMenu>()->Load(m_data);
     gui->OnCreate();
     gui->BindOperations(m_ui);
 

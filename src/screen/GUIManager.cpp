@@ -1,15 +1,133 @@
 #include "screen/GUIManager.h"
 
+#include "audio/AudioManager.h"
+#include "audio/EasyVibro.h"
+#include "core/GameManager.h"
+#include "data/DataReader.h"
+#include "data/DotArt.h"
+#include "data/SetupData.h"
 #include "platform/Platform.h"
 #include "save/SaveManager.h"
+#include "screen/IntroductionMenu.h"
+#include "screen/TextOnOff.h"
 #include "screen/UITree.h"
+#include "services/AdvertisingManager.h"
+
+#include <array>
 
 namespace pixelora {
+
+namespace {
+
+constexpr float fullAlpha { 1.0f };
+constexpr int playerHealthIndicators { 4 };
+constexpr int fillSheetRows { 20 };
+constexpr int riseAndSinkSteps { 40 };
+constexpr int rewardCountDownStart { 5 };
+
+// The screen works without a UI tree too (the games' own tests), so every element may be missing.
+void Show(UIElement* element)
+{
+    if (element != nullptr)
+        element->Show();
+}
+
+void Hide(UIElement* element)
+{
+    if (element != nullptr)
+        element->Hide();
+}
+
+void SetShown(UIElement* element, bool shown)
+{
+    if (element != nullptr)
+        element->SetShown(shown);
+}
+
+bool IsShown(const UIElement* element) { return element != nullptr && element->IsShown(); }
+
+void SetText(UIElement* element, std::string text)
+{
+    if (element != nullptr)
+        element->SetText(std::move(text));
+}
+
+void SetAlpha(UIElement* element, float alpha)
+{
+    if (element != nullptr)
+        element->SetAlpha(alpha);
+}
+
+std::string TextOf(const UIElement* element) { return element != nullptr ? element->Text() : std::string(); }
+
+std::int32_t HighScoreOfGame(int game)
+{
+    const std::array<std::int32_t, gameCount> scores { SaveManager::highScoreTetris, SaveManager::highScoreTank,
+        SaveManager::highScoreRacing, SaveManager::highScoreSnake, SaveManager::highScoreSupplementShooting,
+        SaveManager::highScoreShootingPlayers, SaveManager::highScoreBrickBreaker, SaveManager::highScoreFrog,
+        SaveManager::highScoreMatchThree, SaveManager::highScoreTetrisTwo, SaveManager::highScoreTetrisThree,
+        SaveManager::highScoreTetrisFour, SaveManager::highScoreTetrisFive, SaveManager::highScoreTetrisSix,
+        SaveManager::highScoreRacingTwo, SaveManager::highScorePingPong, SaveManager::highScoreRacingThree,
+        SaveManager::highScoreSnakeTwo, SaveManager::highScoreTetrisSeven };
+    return scores[static_cast<std::size_t>(game - 1)];
+}
+
+Object* FillSheet() { return World::Current().fillSheet.Get(); }
+
+bool GameRuns() { return GameManager::Instance().playGameStatus != PlayGameStatus::None; }
+
+} // namespace
 
 GUIManager::GUIManager()
     : Object("GUIManager")
 {
     EnableUpdate();
+    pauseBlinker = static_cast<TextOnOff*>(AddChild(std::make_unique<TextOnOff>()));
+    if (const UITree* tree = UITree::CurrentOrNull())
+        FindElements(*tree);
+}
+
+GUIManager::~GUIManager() = default;
+
+void GUIManager::FindElements(const UITree& tree)
+{
+    currentScore = tree.Find("currentScore");
+    highScore = tree.Find("highScore");
+    levelLabel = tree.Find("levelLabel");
+    speedLabel = tree.Find("speedLabel");
+    statusGameLabel = tree.Find("statusGameLabel");
+    statusGameValue = tree.Find("statusGameValue");
+    playerHealth = tree.Find("playerHealth");
+    pauseImage = tree.Find("pauseImage");
+    pauseNotification = tree.Find("pauseNotification");
+    audioImage = tree.Find("audioImage");
+    boyAnimator = tree.Find("boyAnimator");
+    shieldPanel = tree.Find("shieldPanel");
+    finishMenu = tree.Find("finishMenu");
+    currentScoreFinishMenu = tree.Find("currentScoreFinishMenu");
+    highScoreFinishMenu = tree.Find("highScoreFinishMenu");
+    rewardVideoPanel = tree.Find("rewardVideoPanel");
+    rewardVideoCountDownText = tree.Find("rewardVideoCountDownText");
+    blankBtn = tree.Find("blankBtn");
+    exitMenu = tree.Find("exitMenu");
+    settingMenu = tree.Find("settingMenu");
+    feedbackMenu = tree.Find("feedbackMenu");
+    notificationMenu = tree.Find("notificationMenu");
+    exitBtnLabel = tree.Find("exitBtnLabel");
+    rightBorderGrid = tree.Find("rightBorderGrid");
+    loaddingMenu = tree.Find("loaddingMenu");
+    vibrateStatus = tree.Find("vibrateStatus");
+    vibrationImage = tree.Find("vibrationImage");
+    rotateBrickImage = tree.Find("rotateBrickImage");
+    rotateBrickText = tree.Find("rotateBrickText");
+    // "level" and "speed" are also console buttons: the panel texts are the other elements.
+    level = tree.Find("level");
+    speed = tree.Find("speed");
+    if (level != nullptr && level->Kind() == UIKind::Button)
+        level = nullptr;
+    if (speed != nullptr && speed->Kind() == UIKind::Button)
+        speed = nullptr;
+    pauseBlinker->text = pauseNotification;
 }
 
 void GUIManager::OnCreate()
@@ -17,8 +135,41 @@ void GUIManager::OnCreate()
     Platform::Current().requestedFrameRate = 60;
     Platform::Current().verticalSync = false;
     SaveManager::LoadFile();
+    UpdateGUI();
     if (SaveManager::playCounts <= 15)
         ++SaveManager::playCounts;
+    ApplySavedSkin();
+    currentMenu = exitMenu;
+    ShowSavedVibrationAndRotation();
+    LoadWinPicture();
+}
+
+// The casing's colours and pictures per skin come with the settings; until then the casing
+// keeps the look of its layout, which is the blue skin.
+void GUIManager::ApplySavedSkin() { }
+
+void GUIManager::ShowSavedVibrationAndRotation()
+{
+    if (SaveManager::vibration == 1) {
+        SetAlpha(vibrationImage, fullAlpha);
+        if (SaveManager::vibrateDuration == 1)
+            SetText(vibrateStatus, "Vibration\nLight");
+        else if (SaveManager::vibrateDuration == 25)
+            SetText(vibrateStatus, "Vibration\nMedium");
+        else
+            SetText(vibrateStatus, "Vibration\nHeavy");
+    }
+    const bool counterClockwise = SaveManager::brickRotate == 90;
+    if (rotateBrickImage != nullptr)
+        rotateBrickImage->SetPicture(counterClockwise ? "CounterClockwise" : "Clockwise");
+    SetText(rotateBrickText, counterClockwise ? "Counter\nClockwise" : "Clockwise\n");
+}
+
+void GUIManager::LoadWinPicture()
+{
+    const SetupData& data = SetupData::Current();
+    const DataReader reader(std::string(winFile), data.Document(winFile));
+    m_winTemplate = DotArt::Read(reader, "rows").MakeGroup("winPicture");
 }
 
 void GUIManager::BindOperations(UITree& tree)
@@ -36,43 +187,445 @@ void GUIManager::BindOperations(UITree& tree)
     tree.Bind("CancelRewardVideo", [this] { CancelRewardVideo(); });
     tree.Bind("RePlay", [this] { RePlay(); });
     tree.Bind("BackSelectGameMenu", [this] { BackSelectGameMenu(); });
+    FindElements(tree);
+}
+
+void GUIManager::Update()
+{
+    if (!World::Current().Input().GetKeyDown(Key::Escape))
+        return;
+    if (IsShown(currentMenu))
+        BackSelectGameMenu();
+    else
+        PressExitBtn();
 }
 
 void GUIManager::OnApplicationPause(bool) { SaveManager::SaveFile(); }
 
 void GUIManager::OnApplicationQuit() { SaveManager::SaveFile(); }
 
-// Filled in by the screen: until then the games can call everything they need.
-void GUIManager::UpdateScore(int) { }
-void GUIManager::UpdateGUI() { }
-void GUIManager::UpdateHighScore() { }
-void GUIManager::UpdateLevel() { }
-void GUIManager::UpdateSpeed() { }
-void GUIManager::UpdateAudio() { }
-void GUIManager::UpdateStatusGame(const std::string&, const std::string&) { }
-void GUIManager::ChangeStatePlayerHealth(bool) { }
-void GUIManager::UpdatePlayerHealth(int) { }
-void GUIManager::BoyAction() { }
-void GUIManager::UpgradeLevelNotification() { }
-void GUIManager::UpgradeSpeedNotification() { }
-void GUIManager::ShowGridEndAndContinue() { }
-void GUIManager::ShowGridEndAndGameOver() { }
-void GUIManager::ShowGridWin() { }
-void GUIManager::ShowRewardVideoPanel() { }
-void GUIManager::EnableRightBorderGrid() { }
-void GUIManager::EnableFinishMenu() { }
-void GUIManager::PressStartPauseGame() { }
-void GUIManager::PressLevelBtn() { }
-void GUIManager::PressSpeedBtn() { }
-void GUIManager::PressAudioBtn() { }
-void GUIManager::PressExitBtn() { }
-void GUIManager::PressSettingBtn() { }
-void GUIManager::PressEnter() { }
-void GUIManager::PressNextGameBtn() { }
-void GUIManager::PressPrevGameBtn() { }
-void GUIManager::WatchRewardVideo() { }
-void GUIManager::CancelRewardVideo() { }
-void GUIManager::RePlay() { }
-void GUIManager::BackSelectGameMenu() { }
+// ---- Side panel ----
+
+void GUIManager::UpdateScore(int newScore) { SetText(currentScore, std::to_string(newScore)); }
+
+void GUIManager::UpdateGUI()
+{
+    UpdateHighScore();
+    UpdateLevel();
+    UpdateSpeed();
+    UpdateAudio();
+}
+
+void GUIManager::UpdateHighScore()
+{
+    const int selected = static_cast<int>(selectGameStatus);
+    const auto* games = GameManager::InstanceIfAlive();
+    const int playing = games != nullptr ? static_cast<int>(games->playGameStatus) : 0;
+    for (int game = 1; game <= gameCount; ++game) {
+        if (selected == game || playing == game) {
+            SetText(highScore, std::to_string(HighScoreOfGame(game)));
+            return;
+        }
+    }
+}
+
+void GUIManager::UpdateLevel() { SetText(level, std::to_string(SaveManager::level)); }
+
+void GUIManager::UpdateSpeed() { SetText(speed, std::to_string(SaveManager::speed)); }
+
+void GUIManager::UpdateAudio() { SetAlpha(audioImage, SaveManager::audioEnabled == 1 ? fullAlpha : dimAlpha); }
+
+void GUIManager::UpdateStatusGame(const std::string& newStatusLabel, const std::string& newStatusValue)
+{
+    SetText(statusGameLabel, newStatusLabel);
+    SetText(statusGameValue, newStatusValue);
+}
+
+void GUIManager::ChangeStatePlayerHealth(bool state) { SetShown(playerHealth, state); }
+
+void GUIManager::UpdatePlayerHealth(int newHealth)
+{
+    if (playerHealth == nullptr)
+        return;
+    const auto& indicators = playerHealth->Children();
+    for (const auto& indicator : indicators)
+        indicator->Hide();
+    const int count = static_cast<int>(indicators.size());
+    for (int index = playerHealthIndicators - newHealth; index < playerHealthIndicators; ++index) {
+        if (index >= 0 && index < count)
+            indicators[static_cast<std::size_t>(index)]->Show();
+    }
+}
+
+void GUIManager::SetBoyAction(bool action)
+{
+    if (boyAnimator != nullptr)
+        boyAnimator->SetPicture(action ? "FigureAction" : "Figure");
+}
+
+void GUIManager::BoyAction() { StartRoutine(BoyActionProcess()); }
+
+Routine GUIManager::BoyActionProcess()
+{
+    SetBoyAction(true);
+    co_await WaitSeconds(2.0f);
+    SetBoyAction(false);
+}
+
+void GUIManager::UpgradeLevelNotification() { StartRoutine(UpgradeLevelNotificationProcess()); }
+
+void GUIManager::UpgradeSpeedNotification() { StartRoutine(UpgradeSpeedNotificationProcess()); }
+
+Routine GUIManager::UpgradeLevelNotificationProcess()
+{
+    co_await WaitForRoutine(NotificationProcess(levelLabel, level, "Level up", "Level"));
+}
+
+Routine GUIManager::UpgradeSpeedNotificationProcess()
+{
+    co_await WaitForRoutine(NotificationProcess(speedLabel, speed, "Speed up", "Speed"));
+}
+
+Routine GUIManager::NotificationProcess(UIElement* label, UIElement* value, std::string risenCaption, std::string caption)
+{
+    SetText(label, risenCaption);
+    for (int step = 0; step < 20; ++step) {
+        const bool shown = step % 2 == 1;
+        SetShown(label, shown);
+        SetShown(value, shown);
+        co_await WaitSeconds(0.1f);
+    }
+    SetText(label, caption);
+}
+
+// ---- Pause ----
+
+void GUIManager::PauseGame()
+{
+    World::Current().Clock().SetTimeScale(0.0f);
+    SetAlpha(pauseImage, fullAlpha);
+    SetAlpha(pauseNotification, fullAlpha);
+    pauseBlinker->SetOn(true);
+}
+
+void GUIManager::ResumeGame()
+{
+    World::Current().Clock().SetTimeScale(1.0f);
+    SetAlpha(pauseImage, dimAlpha);
+    SetAlpha(pauseNotification, dimAlpha);
+    pauseBlinker->SetOn(false);
+}
+
+// ---- Buttons of the side panel and the selection screen ----
+
+void GUIManager::StartSelectedGame()
+{
+    AudioManager::Instance().ClickButton();
+    if (selectGameStatus != SelectGameStatus::None)
+        GameManager::Instance().StartGameNumber(static_cast<PlayGameStatus>(selectGameStatus));
+    menuStatus = MenuStatus::None;
+    selectGameStatus = SelectGameStatus::None;
+    if (auto* introduction = IntroductionMenu::InstanceIfAlive())
+        introduction->HideCurrentGame();
+    SetText(exitBtnLabel, "EXIT\nMENU");
+}
+
+void GUIManager::LeaveLogoForSelection()
+{
+    AudioManager::Instance().ClickButton();
+    menuStatus = MenuStatus::SelectingGame;
+    IntroductionMenu::Instance().ShowFirstGame();
+    UpdateGUI();
+}
+
+void GUIManager::PressStartPauseGame()
+{
+    switch (menuStatus) {
+    case MenuStatus::SelectingGame:
+        StartSelectedGame();
+        break;
+    case MenuStatus::ShowingLogo:
+        LeaveLogoForSelection();
+        break;
+    case MenuStatus::None:
+        if (GameRuns()) {
+            AudioManager::Instance().ClickButton();
+            if (World::Current().Clock().IsStopped())
+                ResumeGame();
+            else
+                PauseGame();
+        }
+        break;
+    }
+    EasyVibro::Instance().Vibrate();
+}
+
+void GUIManager::PressLevelBtn()
+{
+    if (menuStatus == MenuStatus::SelectingGame) {
+        AudioManager::Instance().ClickButton();
+        SaveManager::level = SaveManager::level >= 10 ? 1 : SaveManager::level + 1;
+        SaveManager::ChangeGamesSetting();
+        UpdateGUI();
+    } else if (menuStatus == MenuStatus::ShowingLogo) {
+        LeaveLogoForSelection();
+    }
+}
+
+void GUIManager::PressSpeedBtn()
+{
+    if (menuStatus == MenuStatus::SelectingGame) {
+        AudioManager::Instance().ClickButton();
+        SaveManager::speed = SaveManager::speed >= 10 ? 1 : SaveManager::speed + 1;
+        SaveManager::ChangeGamesSetting();
+        UpdateGUI();
+    } else if (menuStatus == MenuStatus::ShowingLogo) {
+        LeaveLogoForSelection();
+    }
+}
+
+void GUIManager::PressAudioBtn()
+{
+    AudioManager::Instance().ChangeAudioState();
+    UpdateGUI();
+    EasyVibro::Instance().Vibrate();
+}
+
+void GUIManager::PressEnter()
+{
+    if (menuStatus == MenuStatus::SelectingGame)
+        StartSelectedGame();
+    else if (menuStatus == MenuStatus::ShowingLogo)
+        LeaveLogoForSelection();
+}
+
+void GUIManager::PressNextGameBtn()
+{
+    if (menuStatus == MenuStatus::SelectingGame) {
+        AudioManager::Instance().ClickButton();
+        IntroductionMenu::Instance().ShowNextGame();
+        UpdateGUI();
+    } else if (menuStatus == MenuStatus::ShowingLogo) {
+        LeaveLogoForSelection();
+    }
+}
+
+void GUIManager::PressPrevGameBtn()
+{
+    if (menuStatus == MenuStatus::SelectingGame) {
+        AudioManager::Instance().ClickButton();
+        IntroductionMenu::Instance().ShowPrevGame();
+        UpdateGUI();
+    } else if (menuStatus == MenuStatus::ShowingLogo) {
+        LeaveLogoForSelection();
+    }
+}
+
+// The settings menu itself comes with the settings; the button already pauses and opens it.
+void GUIManager::PressSettingBtn()
+{
+    if (GameRuns())
+        PauseGame();
+    AudioManager::Instance().ClickButton();
+    if (settingMenu != nullptr)
+        ShowSideMenu(*settingMenu);
+    EasyVibro::Instance().Vibrate();
+}
+
+// ---- Side menus ----
+
+void GUIManager::ShowSideMenu(UIElement& menu)
+{
+    Hide(currentMenu);
+    menu.Show();
+    currentMenu = &menu;
+    Show(blankBtn);
+}
+
+void GUIManager::ShowExitMenu()
+{
+    if (exitMenu != nullptr)
+        ShowSideMenu(*exitMenu);
+}
+
+void GUIManager::ShowFeedBackMenu()
+{
+    Hide(notificationMenu);
+    if (feedbackMenu != nullptr)
+        ShowSideMenu(*feedbackMenu);
+}
+
+void GUIManager::EnableFinishMenu()
+{
+    if (finishMenu != nullptr)
+        ShowSideMenu(*finishMenu);
+    else
+        Show(blankBtn);
+    Show(rightBorderGrid);
+}
+
+void GUIManager::BackSelectGameMenu()
+{
+    AudioManager::Instance().ClickButton();
+    Hide(currentMenu);
+    Hide(blankBtn);
+    if (GameRuns())
+        return;
+    menuStatus = MenuStatus::SelectingGame;
+    IntroductionMenu::Instance().ShowCurrentGame();
+    UpdateGUI();
+    SetText(exitBtnLabel, "EXIT\nGAME");
+}
+
+void GUIManager::RePlay()
+{
+    Hide(finishMenu);
+    Hide(blankBtn);
+    menuStatus = MenuStatus::SelectingGame;
+    IntroductionMenu::Instance().ShowCurrentGame();
+    UpdateGUI();
+    PressStartPauseGame();
+}
+
+void GUIManager::PressExitBtn()
+{
+    AudioManager::Instance().ClickButton();
+    if (World::Current().Clock().IsStopped())
+        ResumeGame();
+    GameManager& games = GameManager::Instance();
+    if (menuStatus == MenuStatus::None && games.playGameStatus != PlayGameStatus::None) {
+        if (GameManagerBase* manager = games.CurrentManager())
+            manager->FinishGame(0.0f);
+        SetText(exitBtnLabel, "EXIT\nGAME");
+        AdvertisingManager::Instance().ShowInterstitial(1);
+    } else {
+        ShowExitMenu();
+    }
+    EasyVibro::Instance().Vibrate();
+}
+
+// ---- Screen animations ----
+
+void GUIManager::ShowGridEndAndContinue() { StartRoutine(ShowGridEndAndContinueProcess()); }
+
+void GUIManager::ShowGridEndAndGameOver() { StartRoutine(ShowGridEndAndGameOverProcess()); }
+
+Routine GUIManager::RiseAndSinkProcess()
+{
+    Show(shieldPanel);
+    Object* sheet = FillSheet();
+    if (sheet != nullptr) {
+        sheet->SetActive(true);
+        sheet->SetLocalPosition({ 0.0f, -static_cast<float>(fillSheetRows) });
+    }
+    const float step = timeShowingGridEndAndContinue / static_cast<float>(riseAndSinkSteps);
+    for (int move = 0; move < riseAndSinkSteps; ++move) {
+        const float direction = move < fillSheetRows ? 1.0f : -1.0f;
+        // The sheet belongs to the selection screen and may be gone at the very end of a run.
+        if (Object* live = FillSheet())
+            live->Translate({ 0.0f, direction });
+        co_await WaitSeconds(step);
+    }
+}
+
+Routine GUIManager::ShowGridEndAndContinueProcess()
+{
+    co_await WaitForRoutine(RiseAndSinkProcess());
+    if (Object* sheet = FillSheet())
+        sheet->SetActive(false);
+    Hide(shieldPanel);
+}
+
+Routine GUIManager::FillSheetDotByDotProcess()
+{
+    Object* sheet = FillSheet();
+    if (sheet == nullptr)
+        co_return;
+    sheet->SetActive(true);
+    for (const auto& dot : sheet->Children())
+        dot->SetActive(false);
+    sheet->SetLocalPosition({});
+    for (std::size_t index = 0; index < sheet->ChildCount(); ++index) {
+        if (Object* live = FillSheet())
+            live->Child(index)->SetActive(true);
+        co_await NextFrame();
+    }
+}
+
+Routine GUIManager::ShowGridEndAndGameOverProcess()
+{
+    AudioManager::Instance().GameOver();
+    SetText(currentScoreFinishMenu, TextOf(currentScore));
+    SetText(highScoreFinishMenu, TextOf(highScore));
+    Show(shieldPanel);
+    if (IsBrickPuzzleGame(GameManager::Instance().playGameStatus))
+        co_await WaitForRoutine(FillSheetDotByDotProcess());
+    else
+        co_await WaitForRoutine(RiseAndSinkProcess());
+    if (Object* sheet = FillSheet())
+        sheet->SetActive(false);
+    Hide(shieldPanel);
+    AdvertisingManager::Instance().ShowInterstitial(0);
+}
+
+void GUIManager::ShowGridWin() { StartRoutine(ShowGridWinProcess()); }
+
+Routine GUIManager::ShowGridWinProcess()
+{
+    if (m_winTemplate == nullptr)
+        co_return;
+    const ObjectHandle<Object> picture = World::Current().Instantiate(*m_winTemplate, {}, this)->Handle();
+    co_await WaitSeconds(timeShowingGridWin);
+    World::Current().Destroy(picture);
+}
+
+void GUIManager::ShowRewardVideoPanel() { StartRoutine(ShowRewardVideoPanelProcess()); }
+
+Routine GUIManager::ShowRewardVideoPanelProcess()
+{
+    Show(shieldPanel);
+    co_await WaitSeconds(1.0f);
+    Hide(shieldPanel);
+    Show(rewardVideoPanel);
+    int countDown = rewardCountDownStart;
+    SetText(rewardVideoCountDownText, std::to_string(countDown));
+    co_await WaitSeconds(1.0f);
+    for (int second = 0; second < rewardCountDownStart - 1; ++second) {
+        --countDown;
+        SetText(rewardVideoCountDownText, std::to_string(countDown));
+        co_await WaitSeconds(1.0f);
+    }
+    --countDown;
+    SetText(rewardVideoCountDownText, std::to_string(countDown));
+    co_await WaitSeconds(0.2f);
+    if (IsShown(rewardVideoPanel)) {
+        Hide(rewardVideoPanel);
+        GameManager::Instance().GameOver();
+    }
+}
+
+void GUIManager::WatchRewardVideo()
+{
+    AudioManager::Instance().ClickButton();
+    Hide(rewardVideoPanel);
+    AdvertisingManager::Instance().ShowRewardBasedVideo();
+}
+
+void GUIManager::CancelRewardVideo()
+{
+    AudioManager::Instance().ClickButton();
+    Hide(rewardVideoPanel);
+    GameManager::Instance().GameOver();
+}
+
+void GUIManager::EnableRightBorderGrid() { StartRoutine(EnableRightBorderGridProcess()); }
+
+Routine GUIManager::EnableRightBorderGridProcess()
+{
+    Show(loaddingMenu);
+    Show(rightBorderGrid);
+    co_await WaitSeconds(0.2f);
+    Hide(loaddingMenu);
+}
 
 } // namespace pixelora

@@ -5,21 +5,32 @@
 #include "screen/MenuStatus.h"
 #include "screen/SelectGameStatus.h"
 
+#include <memory>
 #include <string>
 
 namespace pixelora {
 
+class TextOnOff;
+class UIElement;
 class UITree;
 
 // The screen controller: side panel, play state, screen animations, menus.
 class GUIManager : public Object, public Singleton<GUIManager> {
 public:
+    // "Dim" indicators and captions.
+    static constexpr float dimAlpha { 70.0f / 255.0f };
+    static constexpr std::string_view winFile { "screen/win.json" };
+
     GUIManager();
+    ~GUIManager() override;
 
     // The controller's creation steps (frame rate, saved data, start count, saved settings).
     void OnCreate();
     // Binds the button operations of the screen to the UI tree.
     void BindOperations(UITree& tree);
+
+    // The escape key (the phone's back key); read raw, so it works while paused.
+    void Update() override;
 
     // The operating system pauses, resumes or quits the application.
     void OnApplicationPause(bool paused);
@@ -62,11 +73,82 @@ public:
     void RePlay();
     void BackSelectGameMenu();
 
+    // Side menus: one at a time, over the backdrop blankBtn.
+    void ShowSideMenu(UIElement& menu);
+    void ShowExitMenu();
+    void ShowFeedBackMenu();
+    // Stops the game clock and lights the pause indicators (the settings and notice menus use it too).
+    void PauseGame();
+    void ResumeGame();
+
+    // The side menu shown last, or nullptr.
+    UIElement* CurrentMenu() const { return currentMenu; }
+    // The win picture as a template (placed at the origin when shown).
+    const Object* WinTemplate() const { return m_winTemplate.get(); }
+
     float timeShowingGridEndAndContinue { 0.5f };
     float timeShowingGridWin { 3.5f };
 
     MenuStatus menuStatus { MenuStatus::None };
     SelectGameStatus selectGameStatus { SelectGameStatus::None };
+
+    // The screen's elements, looked up in the UI tree (nullptr where a test runs without one).
+    UIElement* currentScore { nullptr };
+    UIElement* highScore { nullptr };
+    UIElement* levelLabel { nullptr };
+    UIElement* level { nullptr };
+    UIElement* speedLabel { nullptr };
+    UIElement* speed { nullptr };
+    UIElement* statusGameLabel { nullptr };
+    UIElement* statusGameValue { nullptr };
+    UIElement* playerHealth { nullptr };
+    UIElement* pauseImage { nullptr };
+    UIElement* pauseNotification { nullptr };
+    UIElement* audioImage { nullptr };
+    UIElement* boyAnimator { nullptr };
+    UIElement* shieldPanel { nullptr };
+    UIElement* finishMenu { nullptr };
+    UIElement* currentScoreFinishMenu { nullptr };
+    UIElement* highScoreFinishMenu { nullptr };
+    UIElement* rewardVideoPanel { nullptr };
+    UIElement* rewardVideoCountDownText { nullptr };
+    UIElement* blankBtn { nullptr };
+    UIElement* exitMenu { nullptr };
+    UIElement* settingMenu { nullptr };
+    UIElement* feedbackMenu { nullptr };
+    UIElement* notificationMenu { nullptr };
+    UIElement* exitBtnLabel { nullptr };
+    UIElement* rightBorderGrid { nullptr };
+    UIElement* loaddingMenu { nullptr };
+    UIElement* vibrateStatus { nullptr };
+    UIElement* vibrationImage { nullptr };
+    UIElement* rotateBrickImage { nullptr };
+    UIElement* rotateBrickText { nullptr };
+    TextOnOff* pauseBlinker { nullptr };
+
+private:
+    void FindElements(const UITree& tree);
+    void ApplySavedSkin();
+    void ShowSavedVibrationAndRotation();
+    void LoadWinPicture();
+    void StartSelectedGame();
+    void LeaveLogoForSelection();
+    void SetBoyAction(bool action);
+
+    Routine BoyActionProcess();
+    Routine UpgradeLevelNotificationProcess();
+    Routine UpgradeSpeedNotificationProcess();
+    Routine NotificationProcess(UIElement* label, UIElement* value, std::string risenCaption, std::string caption);
+    Routine RiseAndSinkProcess();
+    Routine ShowGridEndAndContinueProcess();
+    Routine ShowGridEndAndGameOverProcess();
+    Routine FillSheetDotByDotProcess();
+    Routine ShowGridWinProcess();
+    Routine ShowRewardVideoPanelProcess();
+    Routine EnableRightBorderGridProcess();
+
+    UIElement* currentMenu { nullptr };
+    std::unique_ptr<Object> m_winTemplate;
 };
 
 } // namespace pixelora

@@ -101,6 +101,8 @@ UITree& UITree::Current()
     return *currentTree;
 }
 
+UITree* UITree::CurrentOrNull() { return currentTree; }
+
 void UITree::SetCurrent(UITree* tree) { currentTree = tree; }
 
 void UITree::Load(const SetupData& data)

@@ -62,6 +62,8 @@ public:
     std::vector<std::string> Dump() const;
 
     static UITree& Current();
+    // The current tree, or nullptr when none is loaded (tests of a single class).
+    static UITree* CurrentOrNull();
     static void SetCurrent(UITree* tree);
 
 private:
