@@ -1,0 +1,12 @@
+# Tests of the desktop front end: the input mapping layer, the frame pacing, the recorder, and a
+# screenshot taken by the real binary under a virtual display.
+if(TARGET pixelora_applib)
+  file(GLOB PIXELORA_APP_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/tests/*.cpp)
+  add_executable(pixelora_app_tests ${PIXELORA_APP_TEST_SOURCES})
+  target_link_libraries(pixelora_app_tests PRIVATE pixelora_applib GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(pixelora_app_tests DISCOVERY_TIMEOUT 60)
+
+  add_test(NAME AppScreenshot
+    COMMAND ${CMAKE_SOURCE_DIR}/app/tests/screenshot_test.sh $<TARGET_FILE:pixelora> ${CMAKE_CURRENT_BINARY_DIR}/screenshot-test)
+  set_tests_properties(AppScreenshot PROPERTIES TIMEOUT 120)
+endif()

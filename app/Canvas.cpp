@@ -1,0 +1,137 @@
+#include "Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pixelora {
+
+Rgba Rgba::Mix(Rgba from, Rgba to, float amount)
+{
+    const float t = std::clamp(amount, 0.0f, 1.0f);
+    auto channel = [t](std::uint8_t a, std::uint8_t b) {
+        return static_cast<std::uint8_t>(std::lround(static_cast<float>(a) + (static_cast<float>(b) - static_cast<float>(a)) * t));
+    };
+    return { channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b), channel(from.a, to.a) };
+}
+
+Rgba Rgba::Scaled(float factor) const
+{
+    auto channel = [factor](std::uint8_t value) {
+        return static_cast<std::uint8_t>(std::clamp(std::lround(static_cast<float>(value) * factor), 0L, 255L));
+    };
+    return { channel(r), channel(g), channel(b), a };
+}
+
+Canvas::Canvas(int width, int height)
+    : m_width(std::max(1, width))
+    , m_height(std::max(1, height))
+    , m_pixels(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height), 0u)
+{
+}
+
+void Canvas::Blend(int x, int y, Rgba color, float coverage)
+{
+    const float alpha = static_cast<float>(color.a) / 255.0f * coverage;
+    if (alpha <= 0.0f)
+        return;
+    std::uint32_t& pixel = m_pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x)];
+    const float destinationAlpha = static_cast<float>(pixel >> 24) / 255.0f;
+    const float outAlpha = alpha + destinationAlpha * (1.0f - alpha);
+    auto channel = [&](int shift, std::uint8_t source) {
+        const float destination = static_cast<float>((pixel >> shift) & 0xFFu);
+        const float value = (static_cast<float>(source) * alpha + destination * destinationAlpha * (1.0f - alpha)) / outAlpha;
+        return static_cast<std::uint32_t>(std::clamp(std::lround(value), 0L, 255L));
+    };
+    const std::uint32_t red = channel(16, color.r);
+    const std::uint32_t green = channel(8, color.g);
+    const std::uint32_t blue = channel(0, color.b);
+    const auto outAlphaByte = static_cast<std::uint32_t>(std::clamp(std::lround(outAlpha * 255.0f), 0L, 255L));
+    pixel = (outAlphaByte << 24) | (red << 16) | (green << 8) | blue;
+}
+
+void Canvas::Fill(const Distance& distance, const Paint& paint, float left, float top, float right, float bottom)
+{
+    const int x0 = std::max(0, static_cast<int>(std::floor(left)) - 1);
+    const int y0 = std::max(0, static_cast<int>(std::floor(top)) - 1);
+    const int x1 = std::min(m_width, static_cast<int>(std::ceil(right)) + 1);
+    const int y1 = std::min(m_height, static_cast<int>(std::ceil(bottom)) + 1);
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const float px = static_cast<float>(x) + 0.5f;
+            const float py = static_cast<float>(y) + 0.5f;
+            const float coverage = std::clamp(0.5f - distance(px, py), 0.0f, 1.0f);
+            if (coverage > 0.0f)
+                Blend(x, y, paint(px, py), coverage);
+        }
+    }
+}
+
+float Canvas::RoundedRectDistance(float px, float py, float x, float y, float width, float height, float radius)
+{
+    const float r = std::min({ radius, width * 0.5f, height * 0.5f });
+    const float qx = std::abs(px - (x + width * 0.5f)) - (width * 0.5f - r);
+    const float qy = std::abs(py - (y + height * 0.5f)) - (height * 0.5f - r);
+    const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+    return outside + std::min(std::max(qx, qy), 0.0f) - r;
+}
+
+void Canvas::FillRoundedRect(float x, float y, float width, float height, float radius, Rgba color)
+{
+    Fill([=](float px, float py) { return RoundedRectDistance(px, py, x, y, width, height, radius); },
+        [color](float, float) { return color; }, x, y, x + width, y + height);
+}
+
+void Canvas::FillRoundedRectGradient(float x, float y, float width, float height, float radius, Rgba top, Rgba bottom)
+{
+    Fill([=](float px, float py) { return RoundedRectDistance(px, py, x, y, width, height, radius); },
+        [=](float, float py) { return Rgba::Mix(top, bottom, (py - y) / std::max(1.0f, height)); }, x, y, x + width,
+        y + height);
+}
+
+void Canvas::FillCircle(float centerX, float centerY, float radius, Rgba color)
+{
+    Fill([=](float px, float py) { return std::hypot(px - centerX, py - centerY) - radius; },
+        [color](float, float) { return color; }, centerX - radius, centerY - radius, centerX + radius, centerY + radius);
+}
+
+void Canvas::FillRing(float centerX, float centerY, float radius, float thickness, Rgba color)
+{
+    Fill([=](float px, float py) { return std::abs(std::hypot(px - centerX, py - centerY) - radius) - thickness * 0.5f; },
+        [color](float, float) { return color; }, centerX - radius - thickness, centerY - radius - thickness,
+        centerX + radius + thickness, centerY + radius + thickness);
+}
+
+void Canvas::FillSegment(float x0, float y0, float x1, float y1, float thickness, Rgba color)
+{
+    Fill(
+        [=](float px, float py) {
+            const float dx = x1 - x0;
+            const float dy = y1 - y0;
+            const float length = dx * dx + dy * dy;
+            const float t = length > 0.0f ? std::clamp(((px - x0) * dx + (py - y0) * dy) / length, 0.0f, 1.0f) : 0.0f;
+            return std::hypot(px - (x0 + dx * t), py - (y0 + dy * t)) - thickness * 0.5f;
+        },
+        [color](float, float) { return color; }, std::min(x0, x1) - thickness, std::min(y0, y1) - thickness,
+        std::max(x0, x1) + thickness, std::max(y0, y1) + thickness);
+}
+
+void Canvas::FillTriangle(float x0, float y0, float x1, float y1, float x2, float y2, Rgba color)
+{
+    const float area = (x1 - x0) * (y2 - y0) - (y1 - y0) * (x2 - x0);
+    const float side = area > 0.0f ? -1.0f : 1.0f;
+    Fill(
+        [=](float px, float py) {
+            // Signed distance to each edge's line, negative inside; the largest is the shape's.
+            auto edge = [&](float ax, float ay, float bx, float by) {
+                const float ex = bx - ax;
+                const float ey = by - ay;
+                const float length = std::hypot(ex, ey);
+                return length > 0.0f ? side * (ex * (py - ay) - ey * (px - ax)) / length : 0.0f;
+            };
+            return std::max({ edge(x0, y0, x1, y1), edge(x1, y1, x2, y2), edge(x2, y2, x0, y0) });
+        },
+        [color](float, float) { return color; }, std::min({ x0, x1, x2 }), std::min({ y0, y1, y2 }),
+        std::max({ x0, x1, x2 }), std::max({ y0, y1, y2 }));
+}
+
+} // namespace pixelora

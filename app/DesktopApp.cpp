@@ -1,0 +1,718 @@
+#include "DesktopApp.h"
+
+#include "FramePacer.h"
+#include "KeyBindings.h"
+#include "SimScript.h"
+
+#include "data/DataError.h"
+#include "platform/Log.h"
+#include "platform/Platform.h"
+#include "screen/UITree.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <random>
+#include <thread>
+
+namespace pixelora {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Source ids of the physical controls: a kind in the high bits, the control below.
+enum class SourceKind : std::int64_t {
+    Keyboard = 1,
+    ControllerButton = 2,
+    ControllerStick = 3,
+    Mouse = 4,
+    Finger = 5,
+};
+
+InputRouter::SourceId SourceOf(SourceKind kind, std::int64_t value)
+{
+    return (static_cast<std::int64_t>(kind) << 48) | (value & 0xFFFFFFFFFFFFLL);
+}
+
+bool IsConsoleButtonName(const std::string& name)
+{
+    const auto& names = SimScript::ButtonNames();
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+const Clock::time_point startTime = Clock::now();
+
+} // namespace
+
+DesktopApp::DesktopApp(AppOptions options)
+    : m_options(std::move(options))
+{
+}
+
+DesktopApp::~DesktopApp()
+{
+    m_router.reset();
+    m_driver.reset();
+    m_console.reset();
+    Platform::Current() = Platform {};
+    Log::SetSink(nullptr);
+    m_pictures.Clear();
+    m_texts.Close();
+    m_sound.Close();
+    m_controllers.CloseAll();
+    if (m_renderer != nullptr)
+        SDL_DestroyRenderer(m_renderer);
+    if (m_screenshotSurface != nullptr)
+        SDL_FreeSurface(m_screenshotSurface);
+    if (m_window != nullptr)
+        SDL_DestroyWindow(m_window);
+    if (m_sdlStarted) {
+        IMG_Quit();
+        TTF_Quit();
+        SDL_Quit();
+    }
+    if (!m_temporaryDataDirectory.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_temporaryDataDirectory, ignored);
+    }
+}
+
+int DesktopApp::Run()
+{
+    if (!ChooseDataDirectory() || !StartSdl() || !CreateWindow())
+        return 1;
+    std::string fontError;
+    if (!m_texts.Open(fontError)) {
+        std::cerr << "pixelora: " << fontError << '\n';
+        return 1;
+    }
+    InstallPlatform();
+    if (!CreateConsole())
+        return 1;
+    return m_options.screenshotFile.empty() ? RunWindow() : RunScreenshot();
+}
+
+bool DesktopApp::ChooseDataDirectory()
+{
+    std::error_code error;
+    if (!m_options.dataDirectory.empty()) {
+        m_dataDirectory = m_options.dataDirectory;
+    } else if (!m_options.recordFile.empty() || !m_options.screenshotFile.empty()) {
+        // A recording or a screenshot starts as a fresh console, so the sim (which starts
+        // from an empty directory too) replays it exactly.
+        std::string pattern = (std::filesystem::temp_directory_path(error) / "pixelora-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            std::cerr << "pixelora: cannot create a temporary data directory\n";
+            return false;
+        }
+        m_dataDirectory = m_temporaryDataDirectory = pattern;
+        return true;
+    } else {
+        // The XDG data home on Linux (~/.local/share/Pixelora/).
+        char* path = SDL_GetPrefPath("", "Pixelora");
+        if (path == nullptr) {
+            std::cerr << "pixelora: no data directory: " << SDL_GetError() << '\n';
+            return false;
+        }
+        m_dataDirectory = path;
+        SDL_free(path);
+    }
+    std::filesystem::create_directories(m_dataDirectory, error);
+    return true;
+}
+
+bool DesktopApp::StartSdl()
+{
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    // Touch is handled as touch, so two fingers can hold two buttons; no mouse copies of it.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    const bool screenshot = !m_options.screenshotFile.empty();
+    if (screenshot && std::getenv("SDL_VIDEODRIVER") == nullptr && std::getenv("DISPLAY") == nullptr
+        && std::getenv("WAYLAND_DISPLAY") == nullptr)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    const Uint32 systems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | (screenshot ? 0 : SDL_INIT_GAMECONTROLLER);
+    if (SDL_Init(systems) != 0) {
+        std::cerr << "pixelora: cannot start SDL: " << SDL_GetError() << '\n';
+        return false;
+    }
+    m_sdlStarted = true;
+    if (TTF_Init() != 0) {
+        std::cerr << "pixelora: cannot start SDL_ttf: " << TTF_GetError() << '\n';
+        return false;
+    }
+    if (screenshot && (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
+        std::cerr << "pixelora: cannot start SDL_image for PNG: " << IMG_GetError() << '\n';
+        return false;
+    }
+    return true;
+}
+
+bool DesktopApp::CreateWindow()
+{
+    const bool screenshot = !m_options.screenshotFile.empty();
+    int width = m_options.windowWidth;
+    int height = m_options.windowHeight;
+    if (width == 0) {
+        // Portrait 9:16, most of the display's height.
+        width = 540;
+        height = 960;
+        SDL_Rect usable;
+        if (!screenshot && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) {
+            height = std::max(480, usable.h * 9 / 10);
+            width = height * 9 / 16;
+        }
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (screenshot)
+        flags = SDL_WINDOW_HIDDEN;
+    else if (m_options.fullscreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    m_window = SDL_CreateWindow("Pixelora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (m_window == nullptr) {
+        std::cerr << "pixelora: cannot open a window: " << SDL_GetError() << '\n';
+        return false;
+    }
+    SDL_SetWindowMinimumSize(m_window, 180, 320);
+    if (screenshot) {
+        // Drawn in memory with the same code as the window, then written as it is.
+        m_screenshotSurface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (m_screenshotSurface != nullptr)
+            m_renderer = SDL_CreateSoftwareRenderer(m_screenshotSurface);
+    } else {
+        m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED);
+        if (m_renderer == nullptr)
+            m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (m_renderer == nullptr) {
+        std::cerr << "pixelora: cannot draw: " << SDL_GetError() << '\n';
+        return false;
+    }
+    return true;
+}
+
+void DesktopApp::InstallPlatform()
+{
+    Log::SetSink([](std::string_view line) { SDL_Log("%.*s", static_cast<int>(line.size()), line.data()); });
+    Platform& platform = Platform::Current();
+    platform = Platform {};
+    if (m_options.screenshotFile.empty()) {
+        m_sound.Open();
+        m_controllers.OpenAttached();
+    }
+    platform.sound = &m_sound;
+    platform.vibrator = &m_vibrator;
+    platform.links = &m_links;
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    platform.displayWidth = width;
+    platform.displayHeight = height;
+}
+
+bool DesktopApp::CreateConsole()
+{
+    const bool fixedSeed = !m_options.recordFile.empty() || !m_options.screenshotFile.empty();
+    ConsoleOptions options;
+    options.dataDirectory = m_dataDirectory;
+    options.seed = m_options.seed.value_or(fixedSeed ? 1 : std::random_device {}());
+    options.configFile = m_options.configFile;
+    options.settings = m_options.settings;
+    std::ostream* record = nullptr;
+    if (!m_options.recordFile.empty()) {
+        m_record.open(m_options.recordFile, std::ios::trunc);
+        if (!m_record) {
+            std::cerr << "pixelora: cannot write " << m_options.recordFile << '\n';
+            return false;
+        }
+        std::string replay = "pixelora-sim";
+        if (options.seed != 1)
+            replay += " --seed " + std::to_string(options.seed);
+        if (!m_options.dataDirectory.empty())
+            replay += " --data-dir COPY-OF-THE-DATA-DIRECTORY-AS-IT-WAS";
+        if (!options.configFile.empty())
+            replay += " --config " + options.configFile;
+        for (const auto& [key, value] : options.settings)
+            replay += " --set " + key + "=" + value;
+        m_record << "# Recorded by pixelora. Replay: " << replay << " " << m_options.recordFile << '\n';
+        record = &m_record;
+    }
+    try {
+        m_console = std::make_unique<Console>(options);
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return false;
+    }
+    m_palette.Load(m_console->Data());
+    m_driver = std::make_unique<ConsoleDriver>(*m_console, record);
+    m_router = std::make_unique<InputRouter>(*m_driver);
+    return true;
+}
+
+int DesktopApp::RunWindow()
+{
+    FramePacer pacer(Platform::Current().requestedFrameRate);
+    m_driver->RunFrame();
+    Render(true);
+    if (std::getenv("PIXELORA_FIRST_FRAME_REPORT") != nullptr) {
+        const auto sinceMain = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - startTime).count();
+        const auto wall = std::chrono::duration_cast<std::chrono::nanoseconds>(
+            std::chrono::system_clock::now().time_since_epoch()).count();
+        std::cerr << "pixelora: first frame on screen at " << wall << " ns (" << sinceMain << " ms after main)\n";
+    }
+    pacer.Start(Clock::now());
+    std::uint64_t iterations = 0;
+    while (m_running) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event))
+            HandleEvent(event);
+        if (!m_running)
+            break;
+        if (m_minimized) {
+            // Nothing to see and nothing runs, as on a phone in the background.
+            SDL_WaitEventTimeout(nullptr, 100);
+            pacer.Start(Clock::now());
+            continue;
+        }
+        const int steps = pacer.StepsDue(Clock::now());
+        for (int step = 0; step < steps; ++step)
+            m_driver->RunFrame();
+        if (steps > 0)
+            Render(false);
+        if (++iterations % 64 == 0) {
+            m_links.Reap();
+            // The window has no `dump log`; the lines went to the sink already.
+            Log::TakeLines();
+        }
+        std::this_thread::sleep_until(pacer.NextDeadline());
+    }
+    m_driver->FlushRecord();
+    return 0;
+}
+
+int DesktopApp::RunScreenshot()
+{
+    SimScript script;
+    if (!m_options.script.empty()) {
+        std::ifstream file(m_options.script);
+        if (!file) {
+            std::cerr << "pixelora: cannot open " << m_options.script << '\n';
+            return 1;
+        }
+        std::string error;
+        if (!script.Parse(file, error)) {
+            std::cerr << "pixelora: " << m_options.script << ": " << error << '\n';
+            return 2;
+        }
+        for (const SimCommand& command : script.Commands()) {
+            if (command.kind == SimCommand::Kind::Click && m_console->Ui().Find(command.argument) == nullptr) {
+                std::cerr << "pixelora: " << m_options.script << ": line " << command.line << ": unknown UI element \""
+                          << command.argument << "\"\n";
+                return 2;
+            }
+        }
+    }
+    const long long wanted = m_options.screenshotFrames;
+    auto runFrames = [&](long long count) {
+        for (long long frame = 0; frame < count && static_cast<long long>(m_driver->FramesRun()) < wanted; ++frame)
+            m_driver->RunFrame();
+    };
+    auto keyOf = [](const std::string& name) {
+        for (Key key : { Key::Left, Key::Right, Key::Up, Key::Down, Key::B, Key::Escape }) {
+            if (name == ConsoleDriver::ScriptKeyName(key))
+                return key;
+        }
+        return Key::Escape;
+    };
+    for (const SimCommand& command : script.Commands()) {
+        if (static_cast<long long>(m_driver->FramesRun()) >= wanted)
+            break;
+        switch (command.kind) {
+        case SimCommand::Kind::Frames:
+            runFrames(command.frames);
+            break;
+        case SimCommand::Kind::Press:
+            m_driver->PressButton(command.argument);
+            break;
+        case SimCommand::Kind::Release:
+            m_driver->ReleaseButton(command.argument);
+            break;
+        case SimCommand::Kind::Tap:
+            m_driver->PressButton(command.argument);
+            runFrames(1);
+            m_driver->ReleaseButton(command.argument);
+            break;
+        case SimCommand::Kind::Click:
+            m_driver->Click(command.argument);
+            break;
+        case SimCommand::Kind::KeyDown:
+        case SimCommand::Kind::KeyUp:
+            m_driver->KeyEvent(keyOf(command.argument), command.kind == SimCommand::Kind::KeyDown);
+            break;
+        case SimCommand::Kind::AppPause:
+            m_driver->AppPause();
+            break;
+        case SimCommand::Kind::AppResume:
+            m_driver->AppResume();
+            break;
+        case SimCommand::Kind::AppQuit:
+        case SimCommand::Kind::Dump:
+            break;
+        }
+    }
+    runFrames(wanted);
+    Render(true);
+    if (IMG_SavePNG(m_screenshotSurface, m_options.screenshotFile.c_str()) != 0) {
+        std::cerr << "pixelora: cannot write " << m_options.screenshotFile << ": " << IMG_GetError() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+void DesktopApp::HandleEvent(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_QUIT:
+        ReleaseEverything();
+        m_driver->AppQuit();
+        m_running = false;
+        break;
+    case SDL_WINDOWEVENT:
+        HandleWindowEvent(event.window);
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        HandleKey(event.key);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+            if (m_showHelp) {
+                m_showHelp = false;
+                Render(true);
+            } else {
+                PointerDown(SourceOf(SourceKind::Mouse, 0), static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            }
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        if (event.motion.which != SDL_TOUCH_MOUSEID && (event.motion.state & SDL_BUTTON_LMASK) != 0)
+            PointerMove(SourceOf(SourceKind::Mouse, 0), static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+            PointerUp(SourceOf(SourceKind::Mouse, 0), static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(m_window, &width, &height);
+        const float x = event.tfinger.x * static_cast<float>(width);
+        const float y = event.tfinger.y * static_cast<float>(height);
+        const InputRouter::SourceId source = SourceOf(SourceKind::Finger, event.tfinger.touchId * 131 + event.tfinger.fingerId);
+        if (event.type == SDL_FINGERDOWN)
+            PointerDown(source, x, y);
+        else if (event.type == SDL_FINGERMOTION)
+            PointerMove(source, x, y);
+        else
+            PointerUp(source, x, y);
+        break;
+    }
+    case SDL_CONTROLLERDEVICEADDED:
+        m_controllers.Added(event.cdevice.which);
+        break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        // Whatever it held is let go.
+        for (int button = 0; button < SDL_CONTROLLER_BUTTON_MAX; ++button)
+            m_router->Release(SourceOf(SourceKind::ControllerButton, (static_cast<std::int64_t>(event.cdevice.which) << 8) | button));
+        for (int direction = 0; direction < 4; ++direction)
+            m_router->Release(SourceOf(SourceKind::ControllerStick, (static_cast<std::int64_t>(event.cdevice.which) << 8) | direction));
+        m_controllers.Removed(event.cdevice.which);
+        break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: {
+        const auto button = static_cast<SDL_GameControllerButton>(event.cbutton.button);
+        const InputRouter::SourceId source
+            = SourceOf(SourceKind::ControllerButton, (static_cast<std::int64_t>(event.cbutton.which) << 8) | event.cbutton.button);
+        if (event.type == SDL_CONTROLLERBUTTONUP)
+            m_router->Release(source);
+        else if (const ControllerBinding* binding = KeyBindings::FindControllerButton(button))
+            m_router->Press(source, binding->control);
+        break;
+    }
+    case SDL_CONTROLLERAXISMOTION:
+        HandleControllerAxis(event.caxis);
+        break;
+    default:
+        break;
+    }
+}
+
+void DesktopApp::HandleWindowEvent(const SDL_WindowEvent& event)
+{
+    switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        ReleaseEverything();
+        RaisePause();
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        ReleaseEverything();
+        m_minimized = true;
+        RaisePause();
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+        m_minimized = false;
+        Render(true);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        m_minimized = false;
+        RaiseResume();
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        m_pictures.Clear();
+        m_texts.Clear();
+        Render(true);
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+        Render(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void DesktopApp::RaisePause()
+{
+    if (m_paused)
+        return;
+    m_paused = true;
+    m_driver->AppPause();
+}
+
+void DesktopApp::RaiseResume()
+{
+    if (!m_paused)
+        return;
+    m_paused = false;
+    m_driver->AppResume();
+}
+
+void DesktopApp::HandleKey(const SDL_KeyboardEvent& event)
+{
+    const InputRouter::SourceId source = SourceOf(SourceKind::Keyboard, event.keysym.sym);
+    if (event.type == SDL_KEYUP) {
+        m_router->Release(source);
+        return;
+    }
+    if (event.repeat != 0)
+        return;
+    const KeyBinding* binding = KeyBindings::FindKey(event.keysym.sym, event.keysym.mod);
+    if (binding == nullptr)
+        return;
+    if (binding->action == WindowAction::ToggleFullscreen) {
+        ToggleFullscreen();
+        return;
+    }
+    if (binding->action == WindowAction::ToggleHelp || (m_showHelp && event.keysym.sym == SDLK_ESCAPE)) {
+        m_showHelp = !m_showHelp;
+        Render(true);
+        return;
+    }
+    m_router->Press(source, binding->control);
+}
+
+void DesktopApp::HandleControllerAxis(const SDL_ControllerAxisEvent& event)
+{
+    if (event.axis != SDL_CONTROLLER_AXIS_LEFTX && event.axis != SDL_CONTROLLER_AXIS_LEFTY)
+        return;
+    // Hysteresis, so a stick resting near the threshold does not chatter.
+    constexpr int pressAt { 16000 };
+    constexpr int releaseBelow { 10000 };
+    const bool horizontal = event.axis == SDL_CONTROLLER_AXIS_LEFTX;
+    const std::int64_t stick = (static_cast<std::int64_t>(event.which) << 8) | (horizontal ? 0 : 2);
+    int& direction = m_stickDirections[stick];
+    int wanted = direction;
+    if (event.value >= pressAt)
+        wanted = 1;
+    else if (event.value <= -pressAt)
+        wanted = -1;
+    else if (std::abs(static_cast<int>(event.value)) < releaseBelow)
+        wanted = 0;
+    if (wanted == direction)
+        return;
+    if (direction != 0)
+        m_router->Release(SourceOf(SourceKind::ControllerStick, stick | (direction > 0 ? 1 : 0)));
+    direction = wanted;
+    if (direction != 0)
+        m_router->Press(SourceOf(SourceKind::ControllerStick, stick | (direction > 0 ? 1 : 0)),
+            KeyBindings::StickDirection(horizontal, direction > 0));
+}
+
+void DesktopApp::ToLayout(float pixelX, float pixelY, float& x, float& y) const
+{
+    // Mouse coordinates are in window points; the drawing is in output pixels (HiDPI).
+    int windowWidth = 1;
+    int windowHeight = 1;
+    int outputWidth = 1;
+    int outputHeight = 1;
+    SDL_GetWindowSize(m_window, &windowWidth, &windowHeight);
+    SDL_GetRendererOutputSize(m_renderer, &outputWidth, &outputHeight);
+    const float pixelsPerPoint = static_cast<float>(outputWidth) / static_cast<float>(std::max(1, windowWidth));
+    const UITree& ui = m_console->Ui();
+    const ScreenRenderer::Fit fit = ScreenRenderer::FitLayout(outputWidth, outputHeight, ui.ReferenceWidth(), ui.ReferenceHeight());
+    x = (pixelX * pixelsPerPoint - fit.offsetX) / fit.scale;
+    y = (pixelY * pixelsPerPoint - fit.offsetY) / fit.scale;
+}
+
+void DesktopApp::PointerDown(InputRouter::SourceId source, float pixelX, float pixelY)
+{
+    PointerUp(source, -1.0f, -1.0f);
+    float x = 0.0f;
+    float y = 0.0f;
+    ToLayout(pixelX, pixelY, x, y);
+    UITree& ui = m_console->Ui();
+    UIElement* hit = ui.HitTest(x, y);
+    if (hit == nullptr || hit->Kind() != UIKind::Button)
+        return;
+    PointerHold hold;
+    if (IsConsoleButtonName(hit->Name()) && ui.FindButton(hit->Name()) == hit) {
+        // A console button is held as long as the pointer stays on it.
+        hold.consoleButton = hit->Name();
+        m_router->Press(source, { hit->Name(), std::nullopt });
+    } else {
+        // Any other button acts on release over it, like a desktop button; sliding off cancels.
+        hold.menuButton = hit;
+        Render(true);
+    }
+    m_pointers[source] = hold;
+}
+
+void DesktopApp::PointerMove(InputRouter::SourceId source, float pixelX, float pixelY)
+{
+    const auto held = m_pointers.find(source);
+    if (held == m_pointers.end() || held->second.consoleButton.empty())
+        return;
+    float x = 0.0f;
+    float y = 0.0f;
+    ToLayout(pixelX, pixelY, x, y);
+    const UIElement* button = m_console->Ui().FindButton(held->second.consoleButton);
+    if (button == nullptr || !button->Rect().Contains(x, y)) {
+        m_router->Release(source);
+        m_pointers.erase(held);
+    }
+}
+
+void DesktopApp::PointerUp(InputRouter::SourceId source, float pixelX, float pixelY)
+{
+    const auto held = m_pointers.find(source);
+    if (held == m_pointers.end())
+        return;
+    const PointerHold hold = held->second;
+    m_pointers.erase(held);
+    if (!hold.consoleButton.empty()) {
+        m_router->Release(source);
+        return;
+    }
+    float x = 0.0f;
+    float y = 0.0f;
+    ToLayout(pixelX, pixelY, x, y);
+    if (pixelX >= 0.0f && m_console->Ui().HitTest(x, y) == hold.menuButton)
+        m_driver->Click(hold.menuButton->Name());
+    Render(true);
+}
+
+void DesktopApp::ReleaseEverything()
+{
+    m_pointers.clear();
+    m_stickDirections.clear();
+    m_router->ReleaseAll();
+}
+
+void DesktopApp::ToggleFullscreen()
+{
+    const bool fullscreen = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(m_window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    m_pictures.Clear();
+    Render(true);
+}
+
+std::uint64_t DesktopApp::ScreenSignature()
+{
+    // FNV-1a over everything the screen shows; equal signatures draw equal pictures.
+    std::uint64_t hash = 1469598103934665603ULL;
+    auto mix = [&hash](const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (std::size_t index = 0; index < size; ++index) {
+            hash ^= bytes[index];
+            hash *= 1099511628211ULL;
+        }
+    };
+    auto mixValue = [&mix](const auto& value) { mix(&value, sizeof value); };
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    mixValue(width);
+    mixValue(height);
+    mixValue(m_showHelp);
+    const UIElement* held = nullptr;
+    for (const auto& [source, hold] : m_pointers) {
+        if (hold.menuButton != nullptr)
+            held = hold.menuButton;
+    }
+    mixValue(held);
+    m_console->Ui().ForEach([&](UIElement& element) {
+        mixValue(element.ShownSelf());
+        if (!element.IsShown())
+            return;
+        mix(element.Text().data(), element.Text().size());
+        mix(element.Picture().data(), element.Picture().size());
+        mix(element.PressedPicture().data(), element.PressedPicture().size());
+        const UIColor color = element.Color();
+        mixValue(color.r);
+        mixValue(color.g);
+        mixValue(color.b);
+        mixValue(element.Alpha());
+        mixValue(element.IsPressed());
+        const UIRect rect = element.Rect();
+        mixValue(rect.x);
+        mixValue(rect.y);
+        mixValue(rect.width);
+        mixValue(rect.height);
+    });
+    std::uint32_t rows[20] {};
+    for (const Vector2 cell : m_console->LitCells()) {
+        const int column = static_cast<int>(cell.x);
+        const int row = static_cast<int>(cell.y);
+        if (column >= 0 && column < 18 && row >= 0 && row < 20)
+            rows[row] |= 1u << column;
+    }
+    mix(rows, sizeof rows);
+    return hash;
+}
+
+void DesktopApp::Render(bool force)
+{
+    if (m_minimized && m_screenshotSurface == nullptr)
+        return;
+    const std::uint64_t signature = ScreenSignature();
+    if (!force && signature == m_lastSignature)
+        return;
+    m_lastSignature = signature;
+    const UIElement* held = nullptr;
+    for (const auto& [source, hold] : m_pointers) {
+        if (hold.menuButton != nullptr)
+            held = hold.menuButton;
+    }
+    m_screen.Draw(m_renderer, m_console->Ui(), m_console->LitCells(), held, m_showHelp);
+    SDL_RenderPresent(m_renderer);
+}
+
+} // namespace pixelora

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "AppOptions.h"
+#include "ConsoleDriver.h"
+#include "ControllerVibrator.h"
+#include "DesktopLinkOpener.h"
+#include "DesktopSound.h"
+#include "GameControllers.h"
+#include "InputRouter.h"
+#include "PictureCache.h"
+#include "PicturePainter.h"
+#include "ScreenRenderer.h"
+#include "SkinPalette.h"
+#include "TextCache.h"
+
+#include "console/Console.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace pixelora {
+
+class UIElement;
+
+// `pixelora`: the console in a window. Runs the fixed 60 frames per second loop, draws the
+// screen when it changed, turns mouse, touch, keyboard and controller input into console events,
+// and supplies the platform services (sound, rumble, links, the data directory).
+class DesktopApp {
+public:
+    explicit DesktopApp(AppOptions options);
+    ~DesktopApp();
+    DesktopApp(const DesktopApp&) = delete;
+    DesktopApp& operator=(const DesktopApp&) = delete;
+
+    // The process's exit status.
+    int Run();
+
+private:
+    bool StartSdl();
+    bool ChooseDataDirectory();
+    bool CreateWindow();
+    bool CreateConsole();
+    void InstallPlatform();
+    int RunWindow();
+    int RunScreenshot();
+
+    void HandleEvent(const SDL_Event& event);
+    void HandleWindowEvent(const SDL_WindowEvent& event);
+    void HandleKey(const SDL_KeyboardEvent& event);
+    void HandleControllerAxis(const SDL_ControllerAxisEvent& event);
+    void PointerDown(InputRouter::SourceId source, float pixelX, float pixelY);
+    void PointerMove(InputRouter::SourceId source, float pixelX, float pixelY);
+    void PointerUp(InputRouter::SourceId source, float pixelX, float pixelY);
+    void ReleaseEverything();
+    void RaisePause();
+    void RaiseResume();
+    void ToggleFullscreen();
+
+    // Window pixels (mouse coordinates) to layout units.
+    void ToLayout(float pixelX, float pixelY, float& x, float& y) const;
+    std::uint64_t ScreenSignature();
+    void Render(bool force);
+
+    struct PointerHold {
+        std::string consoleButton;
+        const UIElement* menuButton { nullptr };
+    };
+
+    AppOptions m_options;
+    std::filesystem::path m_dataDirectory;
+    std::filesystem::path m_temporaryDataDirectory;
+    bool m_sdlStarted { false };
+    SDL_Window* m_window { nullptr };
+    SDL_Renderer* m_renderer { nullptr };
+    SDL_Surface* m_screenshotSurface { nullptr };
+
+    SkinPalette m_palette;
+    PicturePainter m_painter { m_palette };
+    PictureCache m_pictures { m_painter };
+    TextCache m_texts;
+    ScreenRenderer m_screen { m_pictures, m_texts };
+
+    DesktopSound m_sound;
+    GameControllers m_controllers;
+    ControllerVibrator m_vibrator { m_controllers };
+    DesktopLinkOpener m_links;
+
+    std::ofstream m_record;
+    std::unique_ptr<Console> m_console;
+    std::unique_ptr<ConsoleDriver> m_driver;
+    std::unique_ptr<InputRouter> m_router;
+    std::map<InputRouter::SourceId, PointerHold> m_pointers;
+    std::map<std::int64_t, int> m_stickDirections;
+
+    bool m_running { true };
+    bool m_paused { false };
+    bool m_minimized { false };
+    bool m_showHelp { false };
+    std::uint64_t m_lastSignature { 0 };
+};
+
+} // namespace pixelora

@@ -1,0 +1,42 @@
+#include "FramePacer.h"
+
+#include <algorithm>
+
+namespace pixelora {
+
+FramePacer::FramePacer(int framesPerSecond, int maxCatchUp)
+    : m_framesPerSecond(framesPerSecond > 0 ? framesPerSecond : 60)
+    , m_maxCatchUp(std::max(0, maxCatchUp))
+{
+}
+
+void FramePacer::Start(Clock::time_point now)
+{
+    m_base = now;
+    m_nextStep = 1;
+}
+
+FramePacer::Clock::time_point FramePacer::DeadlineOf(std::int64_t step) const
+{
+    const std::int64_t nanoseconds = step * 1'000'000'000LL / m_framesPerSecond;
+    return m_base + std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(nanoseconds));
+}
+
+FramePacer::Clock::time_point FramePacer::NextDeadline() const { return DeadlineOf(m_nextStep); }
+
+int FramePacer::StepsDue(Clock::time_point now)
+{
+    int steps = 0;
+    while (DeadlineOf(m_nextStep) <= now) {
+        ++steps;
+        ++m_nextStep;
+        if (steps > m_maxCatchUp) {
+            // A stall: drop the time still owed and start counting afresh from now.
+            Start(now);
+            break;
+        }
+    }
+    return steps;
+}
+
+} // namespace pixelora

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "PictureCache.h"
+#include "TextCache.h"
+
+#include "core/Vector2.h"
+
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+namespace pixelora {
+
+class UITree;
+class UIElement;
+
+// Draws the UI tree and the dots: the layout scaled to fit the output (letterboxed, centred),
+// the dot matrix on whole pixels so every cell is crisp at any size.
+class ScreenRenderer {
+public:
+    struct Fit {
+        float scale { 1.0f };
+        float offsetX { 0.0f };
+        float offsetY { 0.0f };
+    };
+
+    ScreenRenderer(PictureCache& pictures, TextCache& texts)
+        : m_pictures(pictures)
+        , m_texts(texts)
+    {
+    }
+
+    static Fit FitLayout(int outputWidth, int outputHeight, float referenceWidth, float referenceHeight);
+
+    // `heldElement`: a menu button the pointer holds (drawn pressed until it is released).
+    void Draw(SDL_Renderer* renderer, const UITree& ui, const std::vector<Vector2>& litCells,
+        const UIElement* heldElement, bool showHelp);
+
+private:
+    void DrawElement(const UIElement& element);
+    void DrawPicture(const UIElement& element, const std::string& picture, bool pressed);
+    void DrawLabel(const UIElement& element, const std::string& text);
+    void DrawDotScreen(const UIElement& element);
+    void DrawBorderColumn(const UIElement& element);
+    void DrawCell(int column, int row, bool lit);
+    void DrawHelp();
+    SDL_Rect ToPixels(float x, float y, float width, float height) const;
+
+    PictureCache& m_pictures;
+    TextCache& m_texts;
+    SDL_Renderer* m_renderer { nullptr };
+    const UITree* m_ui { nullptr };
+    const UIElement* m_held { nullptr };
+    Fit m_fit {};
+    int m_cellSize { 1 };
+    int m_boardLeft { 0 };
+    int m_boardBottom { 0 };
+    bool m_dotsDrawn { false };
+    // Lit cells of the dot screen (columns 0-10, rows 0-19) and of the next-piece display
+    // (columns 12-17, rows 8-13), as a grid of 18 x 20.
+    std::vector<bool> m_lit;
+};
+
+} // namespace pixelora

@@ -1,0 +1,126 @@
+#include "TextCache.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+namespace pixelora {
+
+TextCache::~TextCache() { Close(); }
+
+void TextCache::Close()
+{
+    Clear();
+    for (auto& [size, font] : m_fonts)
+        TTF_CloseFont(font);
+    m_fonts.clear();
+}
+
+std::string TextCache::FindFontFile(const char* pattern)
+{
+    std::string file;
+    if (!FcInit())
+        return file;
+    FcPattern* query = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
+    if (query == nullptr)
+        return file;
+    FcConfigSubstitute(nullptr, query, FcMatchPattern);
+    FcDefaultSubstitute(query);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, query, &result);
+    if (match != nullptr) {
+        FcChar8* path = nullptr;
+        if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path != nullptr)
+            file = reinterpret_cast<const char*>(path);
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(query);
+    std::error_code ignored;
+    if (!file.empty() && !std::filesystem::is_regular_file(file, ignored))
+        file.clear();
+    return file;
+}
+
+bool TextCache::Open(std::string& error)
+{
+    for (const char* pattern : { "DejaVu Sans:style=Bold", "DejaVu Sans", "sans-serif:style=Bold", "sans-serif" }) {
+        m_fontFile = FindFontFile(pattern);
+        if (!m_fontFile.empty() && FontOfSize(20) != nullptr)
+            return true;
+    }
+    error = "no usable font found through fontconfig (install fonts-dejavu-core)";
+    return false;
+}
+
+TTF_Font* TextCache::FontOfSize(int pixelSize)
+{
+    if (const auto found = m_fonts.find(pixelSize); found != m_fonts.end())
+        return found->second;
+    TTF_Font* font = TTF_OpenFont(m_fontFile.c_str(), pixelSize);
+    if (font == nullptr)
+        return nullptr;
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    m_fonts[pixelSize] = font;
+    return font;
+}
+
+const TextCache::Texture* TextCache::Get(SDL_Renderer* renderer, const std::string& text, int pixelSize, int alignment)
+{
+    if (text.empty() || pixelSize < 2)
+        return nullptr;
+    const auto key = std::make_tuple(text, pixelSize, alignment);
+    if (auto found = m_entries.find(key); found != m_entries.end()) {
+        found->second.lastUsed = m_generation;
+        return &found->second.texture;
+    }
+    TTF_Font* font = FontOfSize(pixelSize);
+    if (font == nullptr)
+        return nullptr;
+    TTF_SetFontWrappedAlign(font, alignment < 0 ? TTF_WRAPPED_ALIGN_LEFT : alignment > 0 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER);
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color { 255, 255, 255, 255 }, 0);
+    if (surface == nullptr)
+        return nullptr;
+    Entry entry;
+    entry.texture.texture = SDL_CreateTextureFromSurface(renderer, surface);
+    entry.texture.width = surface->w;
+    entry.texture.height = surface->h;
+    entry.lastUsed = m_generation;
+    SDL_FreeSurface(surface);
+    if (entry.texture.texture == nullptr)
+        return nullptr;
+    return &m_entries.emplace(key, entry).first->second.texture;
+}
+
+void TextCache::EndFrame()
+{
+    // Texts that come and go (a blinking caption) stay; only when many have piled up (a score
+    // that kept changing) are the ones unused longest dropped.
+    constexpr std::size_t most { 160 };
+    constexpr std::size_t keep { 120 };
+    if (m_entries.size() > most) {
+        std::vector<std::pair<std::uint64_t, decltype(m_entries)::iterator>> byAge;
+        for (auto entry = m_entries.begin(); entry != m_entries.end(); ++entry) {
+            if (entry->second.lastUsed < m_generation)
+                byAge.emplace_back(entry->second.lastUsed, entry);
+        }
+        std::sort(byAge.begin(), byAge.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (auto& [age, entry] : byAge) {
+            if (m_entries.size() <= keep)
+                break;
+            SDL_DestroyTexture(entry->second.texture.texture);
+            m_entries.erase(entry);
+        }
+    }
+    ++m_generation;
+}
+
+void TextCache::Clear()
+{
+    for (auto& [key, entry] : m_entries)
+        SDL_DestroyTexture(entry.texture.texture);
+    m_entries.clear();
+}
+
+} // namespace pixelora
