@@ -6,7 +6,10 @@ if(TARGET pixelora_applib)
   target_link_libraries(pixelora_app_tests PRIVATE pixelora_applib GTest::gtest GTest::gtest_main)
   gtest_discover_tests(pixelora_app_tests DISCOVERY_TIMEOUT 60)
 
+  add_executable(pixelora_png_check ${CMAKE_SOURCE_DIR}/app/tools/PngCheck.cpp)
+  target_link_libraries(pixelora_png_check PRIVATE PkgConfig::PIXELORA_SDL)
   add_test(NAME AppScreenshot
-    COMMAND ${CMAKE_SOURCE_DIR}/app/tests/screenshot_test.sh $<TARGET_FILE:pixelora> ${CMAKE_CURRENT_BINARY_DIR}/screenshot-test)
+    COMMAND ${CMAKE_SOURCE_DIR}/app/tests/screenshot_test.sh $<TARGET_FILE:pixelora> $<TARGET_FILE:pixelora_png_check>
+            ${CMAKE_CURRENT_BINARY_DIR}/screenshot-test)
   set_tests_properties(AppScreenshot PROPERTIES TIMEOUT 120)
 endif()
