@@ -2,13 +2,18 @@
 
 #include "core/GameManager.h"
 #include "data/SetupData.h"
+#include "games/snake/SnakeManager.h"
+#include "games/snake/SnakeTwoManager.h"
 
 namespace pixelora {
 
 void RegisterAllGames(GameManager& registry, const SetupData& data)
 {
-    (void)registry;
-    (void)data;
+    const auto snakeSetup = SnakeManager::ReadSetup(data);
+    registry.RegisterManagerTemplate("SnakeManager", [snakeSetup] { return std::make_unique<SnakeManager>(snakeSetup); });
+    const auto snakeTwoSetup = SnakeTwoManager::ReadSetup(data);
+    registry.RegisterManagerTemplate(
+        "SnakeTwoManager", [snakeTwoSetup] { return std::make_unique<SnakeTwoManager>(snakeTwoSetup); });
 }
 
 } // namespace pixelora

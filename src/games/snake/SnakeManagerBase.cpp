@@ -1,0 +1,422 @@
+#include "games/snake/SnakeManagerBase.h"
+
+#include "audio/AudioManager.h"
+#include "core/FunctionLibrary.h"
+#include "core/GameManager.h"
+#include "core/Random.h"
+#include "core/World.h"
+#include "save/SaveManager.h"
+#include "screen/GUIManager.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+namespace pixelora {
+
+namespace {
+
+constexpr float destructionWait { 1.2f };
+constexpr float destroyEffectTime { 1.2f };
+// The effect picture stays on the screen around its anchor within these limits.
+constexpr float effectFirstColumn { 1.0f };
+constexpr float effectLastColumn { 7.0f };
+constexpr float effectFirstRow { 2.0f };
+constexpr float effectLastRow { 18.0f };
+
+std::string CellText(Vector2 position)
+{
+    const Vector2 cell = FunctionLibrary::Round(position);
+    char text[32];
+    std::snprintf(text, sizeof text, "%d,%d", static_cast<int>(cell.x), static_cast<int>(cell.y));
+    return text;
+}
+
+} // namespace
+
+SnakeManagerBase::SnakeManagerBase(std::string name, const SnakeRules& gameRules, std::shared_ptr<const SnakeSetup> gameSetup)
+    : GameManagerBase(std::move(name))
+    , rules(gameRules)
+    , setup(std::move(gameSetup))
+{
+    EnableUpdate();
+}
+
+void SnakeManagerBase::Update() { ReadKeyboard(); }
+
+// The arrows and B steer like the direction buttons and the rotate/fire button.
+void SnakeManagerBase::ReadKeyboard()
+{
+    struct KeyBinding {
+        Key key;
+        void (SnakeManagerBase::*press)();
+        void (SnakeManagerBase::*release)();
+    };
+    static constexpr std::array<KeyBinding, 5> bindings { {
+        { Key::Right, &SnakeManagerBase::StartMoveRight, &SnakeManagerBase::EndMoveRight },
+        { Key::Left, &SnakeManagerBase::StartMoveLeft, &SnakeManagerBase::EndMoveLeft },
+        { Key::Up, &SnakeManagerBase::StartMoveUp, &SnakeManagerBase::EndMoveUp },
+        { Key::Down, &SnakeManagerBase::StartMoveDown, &SnakeManagerBase::EndMoveDown },
+        { Key::B, &SnakeManagerBase::StartMoveFast, &SnakeManagerBase::EndMoveFast },
+    } };
+    const Keyboard& keyboard = World::Current().Input();
+    for (const KeyBinding& binding : bindings) {
+        if (keyboard.GameKeyDown(binding.key))
+            (this->*binding.press)();
+        if (keyboard.GameKeyUp(binding.key))
+            (this->*binding.release)();
+    }
+}
+
+void SnakeManagerBase::StartGame()
+{
+    GUIManager& gui = GUIManager::Instance();
+    gui.BoyAction();
+    AudioManager::Instance().GameStart();
+    ShowGoal();
+    gui.ChangeStatePlayerHealth(true);
+    gui.UpdatePlayerHealth(snakePlayerHealth);
+
+    const int level = SaveManager::level;
+    const SnakeStart start = rules.startOfLevel(level);
+    firstHeadSnakePlayerPos = start.head;
+    SpawnObstacle(level);
+    SpawnSnakePlayer();
+    SpawnListPartSnakePlayer();
+    snakePlayer->currentSnakePlayerStatus = start.direction;
+    SpawnFood();
+}
+
+void SnakeManagerBase::ShowGoal()
+{
+    GUIManager::Instance().UpdateStatusGame("g o a l", std::to_string(ateFoodNumber) + "/" + std::to_string(goal));
+}
+
+void SnakeManagerBase::SpawnObstacle(int level)
+{
+    const int number = rules.ObstacleLayoutNumber(level);
+    if (number < 0 || number >= static_cast<int>(setup->obstacleLayouts.size()))
+        return;
+    Object* layout = World::Current().Instantiate(*setup->obstacleLayouts[static_cast<std::size_t>(number)], {}, this);
+    obstacle = layout->Handle();
+    UpdateGrid(*layout);
+}
+
+void SnakeManagerBase::SpawnSnakePlayer()
+{
+    Object* head = World::Current().Instantiate(*setup->headTemplate, firstHeadSnakePlayerPos, this);
+    snakePlayer = head->Handle<SnakePlayerControllerBase>();
+    UpdateGrid(*head);
+}
+
+void SnakeManagerBase::SpawnListPartSnakePlayer()
+{
+    for (int part = 0; part < firstNumberPart; ++part)
+        AppendToListSnake();
+    // The parts trail behind the head, against its first direction of travel.
+    const SnakeStart start = rules.startOfLevel(SaveManager::level);
+    const Vector2 trail = StepOf(start.direction) * -1.0f;
+    for (std::size_t index = 0; index < listPartSnakePlayer.size(); ++index) {
+        Object* part = listPartSnakePlayer[index].Get();
+        part->SetLocalPosition(firstHeadSnakePlayerPos + trail * static_cast<float>(index + 1));
+        UpdateGrid(*part);
+    }
+}
+
+Object* SnakeManagerBase::AppendToListSnake()
+{
+    Object* part = World::Current().Instantiate(*setup->partTemplate, {}, this);
+    listPartSnakePlayer.push_back(part->Handle());
+    return part;
+}
+
+void SnakeManagerBase::SpawnFood()
+{
+    // The draws go on until a free cell comes up; a board without one gets no food.
+    bool anyFree = false;
+    for (int y = 0; y < gridHeight && !anyFree; ++y) {
+        for (int x = 0; x < gridWidth && !anyFree; ++x)
+            anyFree = grid.Get(x, y) == nullptr;
+    }
+    if (!anyFree)
+        return;
+    for (;;) {
+        const int x = Random::Range(0, gridWidth);
+        const int y = Random::Range(0, gridHeight);
+        if (grid.Get(x, y) != nullptr)
+            continue;
+        Object* placed = World::Current().Instantiate(
+            *setup->foodTemplate, { static_cast<float>(x), static_cast<float>(y) }, this);
+        food = placed->Handle();
+        UpdateGrid(*placed);
+        return;
+    }
+}
+
+void SnakeManagerBase::StartMove(SnakePlayerStatus direction)
+{
+    SnakePlayerControllerBase* head = snakePlayer.Get();
+    if (head == nullptr)
+        return;
+    head->snakePlayerStatus = direction;
+    moveFastThroughDirectionBtn = true;
+}
+
+void SnakeManagerBase::EndMove(SnakePlayerStatus direction)
+{
+    SnakePlayerControllerBase* head = snakePlayer.Get();
+    if (head == nullptr || head->snakePlayerStatus != direction)
+        return;
+    moveFastThroughDirectionBtn = false;
+    if (!moveFastThroughEnter)
+        head->snakePlayerStatus = SnakePlayerStatus::EndMove;
+}
+
+void SnakeManagerBase::StartMoveFast()
+{
+    SnakePlayerControllerBase* head = snakePlayer.Get();
+    if (head == nullptr)
+        return;
+    head->snakePlayerStatus = head->currentSnakePlayerStatus;
+    moveFastThroughEnter = true;
+}
+
+void SnakeManagerBase::EndMoveFast()
+{
+    SnakePlayerControllerBase* head = snakePlayer.Get();
+    if (head == nullptr)
+        return;
+    moveFastThroughEnter = false;
+    if (!moveFastThroughDirectionBtn)
+        head->snakePlayerStatus = SnakePlayerStatus::EndMove;
+}
+
+void SnakeManagerBase::RePositionSnake(SnakePlayerStatus direction)
+{
+    SnakePlayerControllerBase* head = snakePlayer.Get();
+    if (head == nullptr)
+        return;
+    const Vector2 tailCell = listPartSnakePlayer.empty() ? head->LocalPosition() : listPartSnakePlayer.back()->LocalPosition();
+    for (std::size_t index = listPartSnakePlayer.size(); index-- > 1;)
+        listPartSnakePlayer[index]->SetLocalPosition(listPartSnakePlayer[index - 1]->LocalPosition());
+    if (!listPartSnakePlayer.empty())
+        listPartSnakePlayer.front()->SetLocalPosition(head->LocalPosition());
+    head->Translate(StepOf(direction));
+
+    if (!KeepHeadOnBoard(*head)) {
+        SnakePlayerIsDestroy();
+        return;
+    }
+    // The board still holds every dot where it stood before this step, so the cell the tail is
+    // leaving is still taken.
+    bool ateFood = false;
+    if (const Object* hit = Lookup(head->LocalPosition())) {
+        if (!IsFood(hit)) {
+            SnakePlayerIsDestroy();
+            return;
+        }
+        if (EatFood(tailCell))
+            return; // the level is complete and the board already cleared
+        ateFood = true;
+    }
+    for (const ObjectHandle<Object>& part : listPartSnakePlayer)
+        UpdateGrid(*part.Get());
+    UpdateGrid(*head);
+    if (ateFood)
+        SpawnFood();
+}
+
+bool SnakeManagerBase::KeepHeadOnBoard(Object& head) const
+{
+    const Vector2 cell = FunctionLibrary::Round(head.LocalPosition());
+    const bool onBoard = cell.x >= 0.0f && cell.x < gridWidth && cell.y >= 0.0f && cell.y < gridHeight;
+    if (onBoard)
+        return true;
+    if (!rules.wrapsAround)
+        return false;
+    if (cell.y >= gridHeight)
+        head.Translate({ 0.0f, -static_cast<float>(gridHeight) });
+    else if (cell.y < 0.0f)
+        head.Translate({ 0.0f, static_cast<float>(gridHeight) });
+    else if (cell.x >= gridWidth)
+        head.Translate({ -static_cast<float>(gridWidth), 0.0f });
+    else
+        head.Translate({ static_cast<float>(gridWidth), 0.0f });
+    return true;
+}
+
+bool SnakeManagerBase::IsFood(const Object* dot) const
+{
+    const Object* current = food.Get();
+    return current != nullptr && (dot == current || dot->Parent() == current);
+}
+
+bool SnakeManagerBase::EatFood(Vector2 tailCell)
+{
+    AppendToListSnake()->SetLocalPosition(tailCell);
+    World::Current().Destroy(food.Get());
+    food.Reset();
+    UpdateScore();
+    ateFoodNumber += 1;
+    const bool levelComplete = ateFoodNumber >= goal;
+    if (levelComplete) {
+        ateFoodNumber = 0;
+        LevelSpeedUp();
+    }
+    ShowGoal();
+    return levelComplete;
+}
+
+void SnakeManagerBase::UpdateScore()
+{
+    AudioManager::Instance().PlayLineClear();
+    currentScore += (SaveManager::level + SaveManager::speed) * 10 + 80;
+    GUIManager& gui = GUIManager::Instance();
+    gui.UpdateScore(currentScore);
+    if (currentScore > *rules.highScore) {
+        *rules.highScore = currentScore;
+        gui.UpdateGUI();
+    }
+}
+
+void SnakeManagerBase::LevelSpeedUp()
+{
+    ResetAllObj();
+    GUIManager& gui = GUIManager::Instance();
+    gui.ShowGridWin();
+    gui.BoyAction();
+    if (SaveManager::level >= SnakeRules::lastLevel) {
+        SaveManager::level = 1;
+        if (SaveManager::speed <= 9) {
+            SaveManager::speed += 1;
+            gui.UpgradeSpeedNotification();
+            AudioManager::Instance().GameWin();
+        }
+    } else {
+        SaveManager::level += 1;
+        gui.UpgradeLevelNotification();
+        AudioManager::Instance().GameWin();
+    }
+    SaveManager::ChangeGamesSetting();
+    gui.UpdateGUI();
+    StartRoutine(FunctionLibrary::CallWithDelay([this] { StartGame(); }, gui.timeShowingGridWin));
+}
+
+void SnakeManagerBase::SnakePlayerIsDestroy() { StartRoutine(SnakePlayerIsDestroyProcess()); }
+
+Routine SnakeManagerBase::SnakePlayerIsDestroyProcess()
+{
+    moveFastThroughDirectionBtn = false;
+    moveFastThroughEnter = false;
+    AudioManager::Instance().PlayExpolosionPLayer();
+    if (SnakePlayerControllerBase* head = snakePlayer.Get()) {
+        ShowDestroySnakeEffect(head->LocalPosition());
+        World::Current().Destroy(head);
+    }
+    snakePlayer.Reset();
+    co_await WaitSeconds(destructionWait);
+
+    GUIManager& gui = GUIManager::Instance();
+    snakePlayerHealth -= 1;
+    gui.UpdatePlayerHealth(snakePlayerHealth);
+    ateFoodNumber = 0;
+    ShowGoal();
+    if (snakePlayerHealth > 0) {
+        gui.ShowGridEndAndContinue();
+        ResetAllObj();
+        StartRoutine(FunctionLibrary::CallAfterShowGridEnd([this] { StartGame(); }));
+    } else {
+        gui.ShowGridEndAndGameOver();
+        FinishGame();
+    }
+}
+
+void SnakeManagerBase::ShowDestroySnakeEffect(Vector2 position)
+{
+    Vector2 cell = FunctionLibrary::Round(position);
+    cell.x = std::clamp(cell.x, effectFirstColumn, effectLastColumn);
+    cell.y = std::clamp(cell.y, effectFirstRow, effectLastRow);
+    Object* effect = World::Current().Instantiate(*setup->destroyEffectTemplate, cell, this);
+    StartRoutine(FunctionLibrary::CallWithDelay(
+        [effectHandle = effect->Handle()] { World::Current().Destroy(effectHandle.Get()); }, destroyEffectTime));
+}
+
+void SnakeManagerBase::ResetAllObj()
+{
+    grid.ClearAll();
+    World& world = World::Current();
+    world.Destroy(snakePlayer.Get());
+    snakePlayer.Reset();
+    for (const ObjectHandle<Object>& part : listPartSnakePlayer)
+        world.Destroy(part.Get());
+    listPartSnakePlayer.clear();
+    world.Destroy(food.Get());
+    food.Reset();
+    world.Destroy(obstacle.Get());
+    obstacle.Reset();
+}
+
+void SnakeManagerBase::FinishGame(float)
+{
+    StopAllRoutines();
+    GUIManager& gui = GUIManager::Instance();
+    currentScore = 0;
+    gui.UpdateScore(0);
+    ateFoodNumber = 0;
+    gui.UpdateStatusGame("", "");
+    snakePlayerHealth = 4;
+    gui.ChangeStatePlayerHealth(false);
+    ResetAllObj();
+    GameManager::Instance().FinishGame();
+}
+
+bool SnakeManagerBase::CallOperation(std::string_view operation)
+{
+    struct Operation {
+        std::string_view name;
+        void (SnakeManagerBase::*call)();
+    };
+    static constexpr std::array<Operation, 10> operations { {
+        { "StartMoveRight", &SnakeManagerBase::StartMoveRight },
+        { "EndMoveRight", &SnakeManagerBase::EndMoveRight },
+        { "StartMoveLeft", &SnakeManagerBase::StartMoveLeft },
+        { "EndMoveLeft", &SnakeManagerBase::EndMoveLeft },
+        { "StartMoveUp", &SnakeManagerBase::StartMoveUp },
+        { "EndMoveUp", &SnakeManagerBase::EndMoveUp },
+        { "StartMoveDown", &SnakeManagerBase::StartMoveDown },
+        { "EndMoveDown", &SnakeManagerBase::EndMoveDown },
+        { "StartMoveFast", &SnakeManagerBase::StartMoveFast },
+        { "EndMoveFast", &SnakeManagerBase::EndMoveFast },
+    } };
+    for (const Operation& candidate : operations) {
+        if (candidate.name == operation) {
+            (this->*candidate.call)();
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<std::pair<std::string, std::string>> SnakeManagerBase::DumpState() const
+{
+    std::vector<std::pair<std::string, std::string>> lines {
+        { "currentScore", std::to_string(currentScore) },
+        { "ateFoodNumber", std::to_string(ateFoodNumber) },
+        { "snakePlayerHealth", std::to_string(snakePlayerHealth) },
+    };
+    const SnakePlayerControllerBase* head = snakePlayer.Get();
+    lines.emplace_back("head", head != nullptr ? CellText(head->LocalPosition()) : "none");
+    lines.emplace_back("direction", std::string(ToString(head != nullptr ? head->currentSnakePlayerStatus : SnakePlayerStatus::Idle)));
+    lines.emplace_back("status", std::string(ToString(head != nullptr ? head->snakePlayerStatus : SnakePlayerStatus::Idle)));
+    lines.emplace_back("length", std::to_string(listPartSnakePlayer.size() + (head != nullptr ? 1 : 0)));
+    std::string parts;
+    for (const ObjectHandle<Object>& part : listPartSnakePlayer)
+        parts += (parts.empty() ? "" : " ") + CellText(part->LocalPosition());
+    lines.emplace_back("parts", parts.empty() ? "none" : parts);
+    const Object* currentFood = food.Get();
+    lines.emplace_back("food", currentFood != nullptr ? CellText(currentFood->LocalPosition()) : "none");
+    lines.emplace_back("obstacleDots", std::to_string(obstacle ? obstacle->ChildCount() : 0));
+    return lines;
+}
+
+} // namespace pixelora

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "core/Board.h"
+#include "core/GameManagerBase.h"
+#include "core/ObjectHandle.h"
+#include "games/snake/SnakePlayerControllerBase.h"
+#include "games/snake/SnakeRules.h"
+#include "games/snake/SnakeSetup.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace pixelora {
+
+// The snake game both snakes play: the start of a level or a life, the button handlers, the
+// snake's step with growth and food, scoring, the level rise, the destruction, lives and the
+// finish. What differs between the two games is in their SnakeRules.
+class SnakeManagerBase : public GameManagerBase {
+public:
+    static constexpr int gridWidth { 10 };
+    static constexpr int gridHeight { 20 };
+    static constexpr int goal { 22 };
+
+    SnakeManagerBase(std::string name, const SnakeRules& rules, std::shared_ptr<const SnakeSetup> setup);
+
+    void Update() override;
+
+    void StartGame() override;
+    void FinishGame(float delay) override;
+    void FinishGame() { FinishGame(0.0f); }
+    bool CallOperation(std::string_view operation) override;
+    std::vector<std::pair<std::string, std::string>> DumpState() const override;
+    std::string_view ClassName() const override { return rules.managerClass; }
+
+    // Button handlers; each does nothing while there is no head.
+    void StartMoveRight() { StartMove(SnakePlayerStatus::MoveRight); }
+    void StartMoveLeft() { StartMove(SnakePlayerStatus::MoveLeft); }
+    void StartMoveUp() { StartMove(SnakePlayerStatus::MoveUp); }
+    void StartMoveDown() { StartMove(SnakePlayerStatus::MoveDown); }
+    void EndMoveRight() { EndMove(SnakePlayerStatus::MoveRight); }
+    void EndMoveLeft() { EndMove(SnakePlayerStatus::MoveLeft); }
+    void EndMoveUp() { EndMove(SnakePlayerStatus::MoveUp); }
+    void EndMoveDown() { EndMove(SnakePlayerStatus::MoveDown); }
+    void StartMoveFast();
+    void EndMoveFast();
+
+    // The snake's step, called by the head.
+    void RePositionSnake(SnakePlayerStatus direction);
+
+    void SpawnSnakePlayer();
+    void SpawnListPartSnakePlayer();
+    Object* AppendToListSnake();
+    void UpdateScore();
+    void LevelSpeedUp();
+    void SpawnFood();
+    void SnakePlayerIsDestroy();
+    void ShowDestroySnakeEffect(Vector2 position);
+    void ResetAllObj();
+    // The dot in a cell, or nothing (also off the board).
+    Object* Lookup(Vector2 position) const { return grid.Lookup(position); }
+    void UpdateGrid(Object& object) { grid.UpdateGrid(object); }
+
+    SnakePlayerControllerBase* SnakePlayer() const { return snakePlayer.Get(); }
+    const std::vector<ObjectHandle<Object>>& Parts() const { return listPartSnakePlayer; }
+    Object* Food() const { return food.Get(); }
+    Object* Obstacle() const { return obstacle.Get(); }
+
+    // Set-up values.
+    Vector2 firstHeadSnakePlayerPos { 4.0f, 0.0f };
+    int firstNumberPart { SnakeSetup::firstNumberPart };
+    int snakePlayerHealth { 4 };
+    int currentScore { 0 };
+    int ateFoodNumber { 0 };
+    bool moveFastThroughDirectionBtn { false };
+    bool moveFastThroughEnter { false };
+
+protected:
+    const SnakeRules& rules;
+
+private:
+    Routine SnakePlayerIsDestroyProcess();
+    void StartMove(SnakePlayerStatus direction);
+    void EndMove(SnakePlayerStatus direction);
+    void ReadKeyboard();
+    void ShowGoal();
+    void SpawnObstacle(int level);
+    // Step 4 of the snake's step: false when the head has left the board for good.
+    bool KeepHeadOnBoard(Object& head) const;
+    bool IsFood(const Object* dot) const;
+    // Grows the snake into the tail's old cell and scores; true when it completed the level.
+    bool EatFood(Vector2 tailCell);
+
+    std::shared_ptr<const SnakeSetup> setup;
+    Board<> grid { gridWidth, gridHeight };
+    ObjectHandle<SnakePlayerControllerBase> snakePlayer;
+    ObjectHandle<Object> food;
+    ObjectHandle<Object> obstacle;
+    std::vector<ObjectHandle<Object>> listPartSnakePlayer;
+};
+
+} // namespace pixelora

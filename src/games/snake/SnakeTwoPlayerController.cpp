@@ -1,0 +1,9 @@
+#include "games/snake/SnakeTwoPlayerController.h"
+
+#include "games/snake/SnakeTwoManager.h"
+
+namespace pixelora {
+
+SnakeManagerBase* SnakeTwoPlayerController::Manager() const { return SnakeTwoManager::InstanceIfAlive(); }
+
+} // namespace pixelora
