@@ -185,7 +185,10 @@ TEST_F(SnakeConsoleTest, ALostLifeRestartsTheLevelWithNoFoodsAndTheScoreKept)
     EXPECT_EQ(manager->SnakePlayer(), nullptr);
     EXPECT_EQ(manager->Parts().size(), 4u); // the body stays until the screen fills
     Seconds(1.2f);
-    Seconds(GUIManager::Instance().timeShowingGridEndAndContinue + 0.1f);
+    EXPECT_EQ(manager->snakePlayerHealth, 3);
+    EXPECT_EQ(manager->Parts().size(), 0u); // cleared behind the rising fill sheet
+    // The rise and sink: 40 steps of at least one frame each.
+    Frames(42);
     ASSERT_NE(manager->SnakePlayer(), nullptr);
     EXPECT_EQ(manager->snakePlayerHealth, 3);
     EXPECT_EQ(manager->ateFoodNumber, 0);

@@ -3,6 +3,8 @@
 #include "core/Dot.h"
 #include "games/snake/SnakePlayerStatus.h"
 
+#include <limits>
+
 namespace pixelora {
 
 class SnakeManagerBase;
@@ -38,9 +40,10 @@ private:
 
     bool moveImmediate { true };
     float moveTimer { 0.0f };
-    // Game time of the last step; 0 at first, so a new head steps on its first frame.
-    double fall { 0.0 };
-    double timePlayMoveAudio { 0.0 };
+    // Game time of the last step; a new head has taken none, so it steps on its first frame
+    // (also within the first second after start-up).
+    double fall { -std::numeric_limits<double>::infinity() };
+    double timePlayMoveAudio { -std::numeric_limits<double>::infinity() };
 };
 
 } // namespace pixelora
