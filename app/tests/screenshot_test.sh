@@ -39,6 +39,9 @@ else
     SDL_VIDEODRIVER=offscreen
     export SDL_VIDEODRIVER
 fi
+# A sanitizer build reports leaks of the system libraries; they are not ours.
+LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export LSAN_OPTIONS
 # No sound device is needed or wanted here.
 SDL_AUDIODRIVER=dummy
 export SDL_AUDIODRIVER
