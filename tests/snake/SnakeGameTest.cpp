@@ -309,20 +309,6 @@ TEST_F(SnakeConsoleTest, APausedSnakeTakesNoStep)
     EXPECT_NE(Cell(manager->SnakePlayer()), before);
 }
 
-TEST_F(SnakeConsoleTest, TheKeyboardSteersLikeTheButtons)
-{
-    SnakeManagerBase* manager = Start(snake);
-    Frames(1);
-    console->KeyEvent(Key::Up, true);
-    Frames(8);
-    EXPECT_EQ(Cell(manager->SnakePlayer()), (Vector2 { 5, 0 })); // counting 0.13 s
-    Frames(1);
-    EXPECT_EQ(Cell(manager->SnakePlayer()), (Vector2 { 5, 1 }));
-    console->KeyEvent(Key::Up, false);
-    Frames(1);
-    EXPECT_EQ(manager->SnakePlayer()->snakePlayerStatus, S::Idle);
-}
-
 TEST_F(SnakeConsoleTest, StartPositionsFollowTheLevel)
 {
     struct Case {

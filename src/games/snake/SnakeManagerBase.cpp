@@ -39,33 +39,6 @@ SnakeManagerBase::SnakeManagerBase(std::string name, const SnakeRules& gameRules
     , rules(gameRules)
     , setup(std::move(gameSetup))
 {
-    EnableUpdate();
-}
-
-void SnakeManagerBase::Update() { ReadKeyboard(); }
-
-// The arrows and B steer like the direction buttons and the rotate/fire button.
-void SnakeManagerBase::ReadKeyboard()
-{
-    struct KeyBinding {
-        Key key;
-        void (SnakeManagerBase::*press)();
-        void (SnakeManagerBase::*release)();
-    };
-    static constexpr std::array<KeyBinding, 5> bindings { {
-        { Key::Right, &SnakeManagerBase::StartMoveRight, &SnakeManagerBase::EndMoveRight },
-        { Key::Left, &SnakeManagerBase::StartMoveLeft, &SnakeManagerBase::EndMoveLeft },
-        { Key::Up, &SnakeManagerBase::StartMoveUp, &SnakeManagerBase::EndMoveUp },
-        { Key::Down, &SnakeManagerBase::StartMoveDown, &SnakeManagerBase::EndMoveDown },
-        { Key::B, &SnakeManagerBase::StartMoveFast, &SnakeManagerBase::EndMoveFast },
-    } };
-    const Keyboard& keyboard = World::Current().Input();
-    for (const KeyBinding& binding : bindings) {
-        if (keyboard.GameKeyDown(binding.key))
-            (this->*binding.press)();
-        if (keyboard.GameKeyUp(binding.key))
-            (this->*binding.release)();
-    }
 }
 
 void SnakeManagerBase::StartGame()

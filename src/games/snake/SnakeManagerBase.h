@@ -26,8 +26,6 @@ public:
 
     SnakeManagerBase(std::string name, const SnakeRules& rules, std::shared_ptr<const SnakeSetup> setup);
 
-    void Update() override;
-
     void StartGame() override;
     void FinishGame(float delay) override;
     void FinishGame() { FinishGame(0.0f); }
@@ -84,7 +82,6 @@ private:
     Routine SnakePlayerIsDestroyProcess();
     void StartMove(SnakePlayerStatus direction);
     void EndMove(SnakePlayerStatus direction);
-    void ReadKeyboard();
     void ShowGoal();
     void SpawnObstacle(int level);
     // Step 4 of the snake's step: false when the head has left the board for good.
