@@ -178,9 +178,12 @@ void Dump(Console& console, const std::string& what, std::ostream& out)
 void Run(Console& console, const std::vector<SimCommand>& commands, std::ostream& out)
 {
     for (const SimCommand& command : commands) {
+        // The game quit itself (the exit menu): the run ends after its save, as with `app quit`.
+        if (console.HasQuit())
+            return;
         switch (command.kind) {
         case SimCommand::Kind::Frames:
-            for (long long frame = 0; frame < command.frames; ++frame)
+            for (long long frame = 0; frame < command.frames && !console.HasQuit(); ++frame)
                 console.RunFrame();
             break;
         case SimCommand::Kind::Press:

@@ -10,9 +10,11 @@
 #include "games/GameCatalog.h"
 #include "platform/CallRecord.h"
 #include "platform/Log.h"
+#include "platform/Platform.h"
 #include "save/SaveManager.h"
 #include "screen/GUIManager.h"
 #include "screen/IntroductionMenu.h"
+#include "screen/SettingsMenu.h"
 #include "services/AdvertisingManager.h"
 
 #include <cstdio>
@@ -24,6 +26,7 @@ Console::Console(const ConsoleOptions& options)
 {
     Log::Clear();
     CallRecord::Clear();
+    Platform::Current().quitRequested = false;
     Random::Seed(options.seed);
     m_data.LoadDirectory(options.setupDirectory.empty() ? SetupData::DefaultDirectory() : options.setupDirectory);
     SetupData::SetCurrent(&m_data);
@@ -69,6 +72,7 @@ void Console::CreateManagers()
     // The screen controller comes first: it loads the saved values everything else reads.
     auto* gui = m_world->Create<GUIManager>();
     m_world->Create<IntroductionMenu>()->Load(m_data);
+    SettingsMenu::CreateScreenSettings(*m_world, m_ui, m_data);
     gui->OnCreate();
     gui->BindOperations(m_ui);
 
@@ -90,7 +94,15 @@ void Console::CreateManagers()
     RegisterAllGames(*games, m_data);
 }
 
-void Console::RunFrame() { m_world->RunFrame(); }
+void Console::RunFrame()
+{
+    m_world->RunFrame();
+    // The exit menu asked to quit: the quit event saves, as when the system closes the game.
+    if (Platform::Current().quitRequested && !m_quit) {
+        m_quit = true;
+        AppQuit();
+    }
+}
 
 void Console::AppPause() { GUIManager::Instance().OnApplicationPause(true); }
 void Console::AppResume() { GUIManager::Instance().OnApplicationPause(false); }

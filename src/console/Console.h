@@ -36,6 +36,8 @@ public:
     Console& operator=(const Console&) = delete;
 
     void RunFrame();
+    // The game quit itself (the exit menu) and has saved; the front end ends.
+    bool HasQuit() const { return m_quit; }
 
     World& GetWorld() { return *m_world; }
     UITree& Ui() { return m_ui; }
@@ -71,6 +73,7 @@ private:
     SetupData m_data;
     UITree m_ui;
     std::unique_ptr<World> m_world;
+    bool m_quit { false };
 };
 
 } // namespace pixelora

@@ -20,6 +20,14 @@ struct Platform {
     // What the screen controller asked of the frame loop.
     int requestedFrameRate { 60 };
     bool verticalSync { false };
+    // What the narrow-screen layout asked of the drawing: how the layout's scale follows the
+    // display (0 its width, 1 its height, between: a logarithmic mix) and the factor on the
+    // camera's vertical extent.
+    float layoutWidthHeightWeighting { 1.0f };
+    float cameraVerticalScale { 1.0f };
+    // The game asked to quit (the exit menu): the front end sends the quit event, so the save
+    // runs, and ends.
+    bool quitRequested { false };
 
     static Platform& Current();
 };

@@ -9,6 +9,9 @@
 #include "platform/Platform.h"
 #include "save/SaveManager.h"
 #include "screen/IntroductionMenu.h"
+#include "screen/ResolutionLayout.h"
+#include "screen/SettingsMenu.h"
+#include "screen/SideMenuLinks.h"
 #include "screen/TextOnOff.h"
 #include "screen/UITree.h"
 #include "services/AdvertisingManager.h"
@@ -144,9 +147,24 @@ void GUIManager::OnCreate()
     LoadWinPicture();
 }
 
-// The casing's colours and pictures per skin come with the settings; until then the casing
-// keeps the look of its layout, which is the blue skin.
-void GUIManager::ApplySavedSkin() { }
+// Without the settings (the games' own tests) the casing keeps its layout's look, the blue skin.
+void GUIManager::ApplySavedSkin()
+{
+    if (SettingsMenu* settings = SettingsMenu::InstanceIfAlive())
+        settings->ChangeToSkin(SaveManager::skin);
+}
+
+void GUIManager::UpdateResolution()
+{
+    if (ResolutionLayout* layout = ResolutionLayout::InstanceIfAlive())
+        layout->UpdateResolution();
+}
+
+void GUIManager::ShowNotificationMenu()
+{
+    if (SideMenuLinks* links = SideMenuLinks::InstanceIfAlive())
+        links->ShowNotificationMenu();
+}
 
 void GUIManager::ShowSavedVibrationAndRotation()
 {

@@ -77,6 +77,11 @@ public:
     void ShowSideMenu(UIElement& menu);
     void ShowExitMenu();
     void ShowFeedBackMenu();
+    // The update notice (the settings' side menus); pauses a running game.
+    void ShowNotificationMenu();
+    // Lays the casing out for the display size again (the front end calls it when the window
+    // changes size; the layout also notices by itself in the next frame).
+    void UpdateResolution();
     // Stops the game clock and lights the pause indicators (the settings and notice menus use it too).
     void PauseGame();
     void ResumeGame();

@@ -1,0 +1,135 @@
+#include "SettingsTestSupport.h"
+
+#include "screen/ResolutionLayout.h"
+
+#include <gtest/gtest.h>
+
+namespace pixelora::settingstest {
+namespace {
+
+constexpr float tolerance { 0.001f };
+
+nlohmann::json SmallCasingClusters()
+{
+    return nlohmann::json::parse(R"({ "listControlButtonsLeft": ["navigationImage", "up"], "listControlButtonsRight": ["fire"] })");
+}
+
+struct ResolutionLayoutTest : ::testing::Test {
+    SettingsWorld setting;
+    nlohmann::json clusters = SmallCasingClusters();
+    ResolutionLayout* layout { setting.world->Create<ResolutionLayout>(setting.tree, DataReader("resolution", clusters)) };
+
+    void TearDown() override
+    {
+        Platform::Current().displayWidth = Platform {}.displayWidth;
+        Platform::Current().displayHeight = Platform {}.displayHeight;
+    }
+    UIRect RectOf(const char* name) const
+    {
+        const UIElement* button = setting.tree.FindButton(name);
+        return (button != nullptr ? *button : setting.tree.Get(name)).Rect();
+    }
+};
+
+void ExpectRect(const UIRect& actual, const UIRect& expected, const char* name)
+{
+    SCOPED_TRACE(name);
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.width, expected.width, tolerance);
+    EXPECT_NEAR(actual.height, expected.height, tolerance);
+}
+
+TEST_F(ResolutionLayoutTest, WideDisplaysKeepTheDesignAndNarrowOnesGetTheNumbersOfEachStep)
+{
+    struct Display {
+        int width;
+        int height;
+        bool narrow;
+        float t;
+        // Half the width the layout loses, the new width of a casing side, the clusters' moves.
+        float inset;
+        float side;
+        float leftShift;
+        float rightShift;
+        float labelScale;
+        float weighting;
+        float camera;
+    };
+    // Worked out by hand from the reference 1440 x 2560 and a 1040 wide centre part.
+    const std::vector<Display> displays {
+        { 1080, 1920, false, 1, 0, 200, 0, 0, 1, 1, 1 },
+        { 1080, 2160, true, 0.177779f, 80, 120, 66.5999f, 42.3444f, 0.835556f, 1, 1 },
+        { 1200, 1600, false, 1, 0, 200, 0, 0, 1, 1, 1 },
+        { 1440, 2960, true, 0.000002f, 97.2973f, 102.7027f, 80.9998f, 51.4999f, 0.8f, 1, 1 },
+        { 1080, 2340, true, 0, 97.2975f, 102.7025f, 81, 51.5f, 0.8f, 0.733890f, 1.054054f },
+        { 1440, 2560, false, 1, 0, 200, 0, 0, 1, 1, 1 },
+        { 720, 1600, true, 0, 97.2975f, 102.7025f, 81, 51.5f, 0.8f, 0.650623f, 1.081081f },
+        { 1080, 2520, true, 0, 97.2975f, 102.7025f, 81, 51.5f, 0.8f, 0.533889f, 1.135135f },
+        { 2560, 1440, false, 1, 0, 200, 0, 0, 1, 1, 1 },
+    };
+    // One layout goes through all of them in turn: no step may build on the one before.
+    for (const Display& display : displays) {
+        SCOPED_TRACE(std::to_string(display.width) + " x " + std::to_string(display.height));
+        const ResolutionLayout::Outcome outcome = layout->UpdateResolution(display.width, display.height);
+        EXPECT_EQ(outcome.narrow, display.narrow);
+        EXPECT_NEAR(outcome.t, display.t, 1e-5f);
+        EXPECT_NEAR(outcome.labelScale, display.labelScale, 1e-5f);
+        EXPECT_NEAR(outcome.widthHeightWeighting, display.weighting, 1e-5f);
+        EXPECT_NEAR(outcome.cameraVerticalScale, display.camera, 1e-5f);
+
+        ExpectRect(RectOf("casingCenterImage"), { 200, 0, 1040, 2560 }, "centre");
+        ExpectRect(RectOf("casingLeftImage"), { display.inset, 0, display.side, 2560 }, "left part");
+        ExpectRect(RectOf("casingRightImage"), { 1440 - display.inset - display.side, 0, display.side, 2560 }, "right part");
+        const float plateWidth = 200 * display.labelScale;
+        const float plateHeight = 60 * display.labelScale;
+        ExpectRect(RectOf("casingLeftLabelImage"), { 330 - plateWidth / 2, 115 - plateHeight / 2, plateWidth, plateHeight }, "left plate");
+        ExpectRect(RectOf("casingRightLabelImage"), { 1110 - plateWidth / 2, 115 - plateHeight / 2, plateWidth, plateHeight }, "right plate");
+        ExpectRect(RectOf("navigationImage"), { 100 + display.leftShift, 1790, 600, 600 }, "navigationImage");
+        ExpectRect(RectOf("up"), { 305 + display.leftShift, 1805, 190, 190 }, "up");
+        ExpectRect(RectOf("fire"), { 860 - display.rightShift, 1880, 400, 400 }, "fire");
+        ExpectRect(RectOf("fireCaption"), { 860 - display.rightShift, 2290, 400, 60 }, "fire's caption");
+        ExpectRect(RectOf("start"), { 170, 1260, 130, 130 }, "start stays");
+    }
+}
+
+TEST_F(ResolutionLayoutTest, TheFirstFrameAndEverySizeChangeLayTheCasingOutForThePlatform)
+{
+    Platform& platform = Platform::Current();
+    platform.displayWidth = 1080;
+    platform.displayHeight = 2340;
+    setting.RunFrames(1);
+    EXPECT_NEAR(RectOf("up").x, 305 + 81, tolerance);
+    EXPECT_NEAR(platform.layoutWidthHeightWeighting, 0.733890f, 1e-5f);
+    EXPECT_NEAR(platform.cameraVerticalScale, 1.054054f, 1e-5f);
+
+    platform.displayWidth = 1080;
+    platform.displayHeight = 1920;
+    setting.RunFrames(1);
+    EXPECT_NEAR(RectOf("up").x, 305, tolerance);
+    EXPECT_FLOAT_EQ(platform.layoutWidthHeightWeighting, 1.0f);
+    EXPECT_FLOAT_EQ(platform.cameraVerticalScale, 1.0f);
+}
+
+TEST_F(ResolutionLayoutTest, AnEmptyDisplayKeepsTheDesign)
+{
+    const ResolutionLayout::Outcome outcome = layout->UpdateResolution(0, 0);
+    EXPECT_FALSE(outcome.narrow);
+    ExpectRect(RectOf("casingLeftImage"), { 0, 0, 200, 2560 }, "left part");
+}
+
+TEST(ResolutionLayoutSetupTest, AClusterMissingFromTheLayoutIsNamed)
+{
+    SettingsWorld setting;
+    nlohmann::json clusters = SmallCasingClusters();
+    clusters["listControlButtonsRight"] = { "fire", "turbo" };
+    try {
+        setting.world->Create<ResolutionLayout>(setting.tree, DataReader("resolution", clusters));
+        ADD_FAILURE() << "accepted";
+    } catch (const DataError& error) {
+        EXPECT_NE(std::string(error.what()).find("\"turbo\""), std::string::npos) << error.what();
+    }
+}
+
+} // namespace
+} // namespace pixelora::settingstest
