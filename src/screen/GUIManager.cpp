@@ -294,15 +294,10 @@ void GUIManager::UpgradeLevelNotification() { StartRoutine(UpgradeLevelNotificat
 
 void GUIManager::UpgradeSpeedNotification() { StartRoutine(UpgradeSpeedNotificationProcess()); }
 
-Routine GUIManager::UpgradeLevelNotificationProcess()
-{
-    co_await WaitForRoutine(NotificationProcess(levelLabel, level, "Level up", "Level"));
-}
+// The two notifications differ only in their texts.
+Routine GUIManager::UpgradeLevelNotificationProcess() { return NotificationProcess(levelLabel, level, "Level up", "Level"); }
 
-Routine GUIManager::UpgradeSpeedNotificationProcess()
-{
-    co_await WaitForRoutine(NotificationProcess(speedLabel, speed, "Speed up", "Speed"));
-}
+Routine GUIManager::UpgradeSpeedNotificationProcess() { return NotificationProcess(speedLabel, speed, "Speed up", "Speed"); }
 
 Routine GUIManager::NotificationProcess(UIElement* label, UIElement* value, std::string risenCaption, std::string caption)
 {
@@ -528,46 +523,62 @@ void GUIManager::ShowGridEndAndContinue() { StartRoutine(ShowGridEndAndContinueP
 
 void GUIManager::ShowGridEndAndGameOver() { StartRoutine(ShowGridEndAndGameOverProcess()); }
 
-Routine GUIManager::RiseAndSinkProcess()
+// Rise and sink: the sheet starts below the screen, rises 20 rows and sinks 20, one row a step.
+// (The steps are written out in each routine so that each takes exactly its 40 steps.)
+void GUIManager::BeginRiseAndSink()
 {
     Show(shieldPanel);
-    Object* sheet = FillSheet();
-    if (sheet != nullptr) {
+    if (Object* sheet = FillSheet()) {
         sheet->SetActive(true);
         sheet->SetLocalPosition({ 0.0f, -static_cast<float>(fillSheetRows) });
     }
-    const float step = timeShowingGridEndAndContinue / static_cast<float>(riseAndSinkSteps);
-    for (int move = 0; move < riseAndSinkSteps; ++move) {
-        const float direction = move < fillSheetRows ? 1.0f : -1.0f;
-        // The sheet belongs to the selection screen and may be gone at the very end of a run.
-        if (Object* live = FillSheet())
-            live->Translate({ 0.0f, direction });
-        co_await WaitSeconds(step);
-    }
 }
 
-Routine GUIManager::ShowGridEndAndContinueProcess()
+void GUIManager::MoveSheetOneRow(int move)
 {
-    co_await WaitForRoutine(RiseAndSinkProcess());
+    // The sheet belongs to the selection screen and may be gone at the very end of a run.
+    if (Object* sheet = FillSheet())
+        sheet->Translate({ 0.0f, move < fillSheetRows ? 1.0f : -1.0f });
+}
+
+float GUIManager::RiseAndSinkStepTime() const
+{
+    return timeShowingGridEndAndContinue / static_cast<float>(riseAndSinkSteps);
+}
+
+void GUIManager::EndSheetAnimation()
+{
     if (Object* sheet = FillSheet())
         sheet->SetActive(false);
     Hide(shieldPanel);
 }
 
-Routine GUIManager::FillSheetDotByDotProcess()
+Routine GUIManager::ShowGridEndAndContinueProcess()
+{
+    BeginRiseAndSink();
+    for (int move = 0; move < riseAndSinkSteps; ++move) {
+        MoveSheetOneRow(move);
+        co_await WaitSeconds(RiseAndSinkStepTime());
+    }
+    EndSheetAnimation();
+}
+
+void GUIManager::BeginDotByDotFill()
 {
     Object* sheet = FillSheet();
     if (sheet == nullptr)
-        co_return;
+        return;
     sheet->SetActive(true);
     for (const auto& dot : sheet->Children())
         dot->SetActive(false);
     sheet->SetLocalPosition({});
-    for (std::size_t index = 0; index < sheet->ChildCount(); ++index) {
-        if (Object* live = FillSheet())
-            live->Child(index)->SetActive(true);
-        co_await NextFrame();
-    }
+}
+
+void GUIManager::LightSheetDot(std::size_t index)
+{
+    Object* sheet = FillSheet();
+    if (sheet != nullptr && index < sheet->ChildCount())
+        sheet->Child(index)->SetActive(true);
 }
 
 Routine GUIManager::ShowGridEndAndGameOverProcess()
@@ -576,13 +587,21 @@ Routine GUIManager::ShowGridEndAndGameOverProcess()
     SetText(currentScoreFinishMenu, TextOf(currentScore));
     SetText(highScoreFinishMenu, TextOf(highScore));
     Show(shieldPanel);
-    if (IsBrickPuzzleGame(GameManager::Instance().playGameStatus))
-        co_await WaitForRoutine(FillSheetDotByDotProcess());
-    else
-        co_await WaitForRoutine(RiseAndSinkProcess());
-    if (Object* sheet = FillSheet())
-        sheet->SetActive(false);
-    Hide(shieldPanel);
+    if (IsBrickPuzzleGame(GameManager::Instance().playGameStatus)) {
+        BeginDotByDotFill();
+        const std::size_t dots = FillSheet() != nullptr ? FillSheet()->ChildCount() : 0;
+        for (std::size_t index = 0; index < dots; ++index) {
+            LightSheetDot(index);
+            co_await NextFrame();
+        }
+    } else {
+        BeginRiseAndSink();
+        for (int move = 0; move < riseAndSinkSteps; ++move) {
+            MoveSheetOneRow(move);
+            co_await WaitSeconds(RiseAndSinkStepTime());
+        }
+    }
+    EndSheetAnimation();
     AdvertisingManager::Instance().ShowInterstitial(0);
 }
 

@@ -144,10 +144,14 @@ private:
     Routine UpgradeLevelNotificationProcess();
     Routine UpgradeSpeedNotificationProcess();
     Routine NotificationProcess(UIElement* label, UIElement* value, std::string risenCaption, std::string caption);
-    Routine RiseAndSinkProcess();
+    void BeginRiseAndSink();
+    void MoveSheetOneRow(int move);
+    float RiseAndSinkStepTime() const;
+    void BeginDotByDotFill();
+    void LightSheetDot(std::size_t index);
+    void EndSheetAnimation();
     Routine ShowGridEndAndContinueProcess();
     Routine ShowGridEndAndGameOverProcess();
-    Routine FillSheetDotByDotProcess();
     Routine ShowGridWinProcess();
     Routine ShowRewardVideoPanelProcess();
     Routine EnableRightBorderGridProcess();
