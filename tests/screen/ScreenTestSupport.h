@@ -131,10 +131,10 @@ struct ScreenTest : ::testing::Test {
         Frames(1);
         Tap("start");
     }
-    // From the selection screen with game 1, pages to `game` and starts it.
+    // From the selection screen, pages forward to `game` and starts it.
     void StartGame(int game)
     {
-        for (int page = 1; page < game; ++page)
+        for (int page = 0; page < 19 && static_cast<int>(Gui().selectGameStatus) != game; ++page)
             Tap("next");
         Tap("start");
     }
