@@ -2,8 +2,12 @@
 
 #include "core/GameManager.h"
 #include "data/SetupData.h"
+#include "games/brickpuzzle/BrickPuzzleSetup.h"
+#include "games/brickpuzzle/TetrisManager.h"
 #include "games/snake/SnakeManager.h"
 #include "games/snake/SnakeTwoManager.h"
+
+#include <memory>
 
 namespace pixelora {
 
@@ -14,6 +18,8 @@ void RegisterAllGames(GameManager& registry, const SetupData& data)
     const auto snakeTwoSetup = SnakeTwoManager::ReadSetup(data);
     registry.RegisterManagerTemplate(
         "SnakeTwoManager", [snakeTwoSetup] { return std::make_unique<SnakeTwoManager>(snakeTwoSetup); });
+    const auto brickPuzzle = std::make_shared<const BrickPuzzleSetup>(BrickPuzzleSetup::Read(data));
+    registry.RegisterManagerTemplate("TetrisManager", [brickPuzzle] { return std::make_unique<TetrisManager>(brickPuzzle); });
 }
 
 } // namespace pixelora
