@@ -9,7 +9,7 @@
 #include "games/brickpuzzle/FallingPiece.h"
 #include "save/SaveManager.h"
 #include "screen/GUIManager.h"
-#include "screen/UITree.h"
+#include "screen/UIElement.h"
 #include "services/AdvertisingManager.h"
 
 #include <algorithm>
@@ -24,10 +24,9 @@ namespace {
 constexpr std::array<int, 4> speedMultiplier { 15, 30, 75, 100 };
 constexpr int continueScoreThreshold { 1000 };
 
-// The screen's covers and the right border are plain elements of the UI tree.
-void ShowScreenElement(std::string_view name, bool shown)
+void ShowScreenElement(UIElement* element, bool shown)
 {
-    if (UIElement* element = UITree::Current().Find(name))
+    if (element != nullptr)
         element->SetShown(shown);
 }
 
@@ -61,10 +60,10 @@ void BrickPuzzleManager::StartGame() { StartRoutine(StartGameProcess()); }
 
 Routine BrickPuzzleManager::StartGameProcess()
 {
-    ShowScreenElement("loaddingMenu", true);
-    ShowScreenElement("rightBorderGrid", false);
+    ShowScreenElement(GUIManager::Instance().loaddingMenu, true);
+    ShowScreenElement(GUIManager::Instance().rightBorderGrid, false);
     co_await WaitSeconds(0.2f);
-    ShowScreenElement("loaddingMenu", false);
+    ShowScreenElement(GUIManager::Instance().loaddingMenu, false);
     GUIManager::Instance().BoyAction();
     AudioManager::Instance().GameStart();
     ShowStatusLine();
@@ -125,7 +124,7 @@ void BrickPuzzleManager::RelivePlayer()
 
 Routine BrickPuzzleManager::RelivePlayerProcess()
 {
-    ShowScreenElement("shieldPanel", true);
+    ShowScreenElement(GUIManager::Instance().shieldPanel, true);
     for (const int y : geometry.ContinueRowsInBlinkOrder()) {
         AudioManager::Instance().PlayLineClear();
         BlinkRow(y, false);
@@ -160,7 +159,7 @@ Routine BrickPuzzleManager::RelivePlayerProcess()
     DeletePiecesWithoutCells();
     co_await WaitSeconds(0.5f);
     OnContinued();
-    ShowScreenElement("shieldPanel", false);
+    ShowScreenElement(GUIManager::Instance().shieldPanel, false);
     CheckSpawnNextTetrisMino();
 }
 
@@ -382,9 +381,38 @@ void BrickPuzzleManager::GenerateRow(int countRow, int height)
 Object* BrickPuzzleManager::AddGarbageDot(Vector2 cell)
 {
     Object* dot = World::Current().Instantiate(*setup->dotTemplate, cell, this);
-    listTetrisMinoClone.push_back(dot->Handle());
+    InsertBeforePreview(*dot);
     grid.UpdateGrid(*dot);
     return dot;
+}
+
+void BrickPuzzleManager::InsertBeforePreview(Object& group)
+{
+    // The preview stays the last entry, so that re-entering the board can leave it out.
+    const auto preview = std::find_if(listTetrisMinoClone.begin(), listTetrisMinoClone.end(),
+        [this](const ObjectHandle<Object>& entry) { return entry.Get() == PreviewPiece() && entry.Get() != nullptr; });
+    listTetrisMinoClone.insert(preview, group.Handle());
+}
+
+FallingPiece* BrickPuzzleManager::ReplaceCurrentPiece(std::string_view templateName, Vector2 pivot)
+{
+    const FallingPiece* chosen = nullptr;
+    for (const PieceList& list : { FirstPieceList(), PreviewPieceList() }) {
+        for (const FallingPiece* pieceTemplate : list) {
+            if (chosen == nullptr && pieceTemplate->Name() == templateName)
+                chosen = pieceTemplate;
+        }
+    }
+    if (chosen == nullptr)
+        return nullptr;
+    World::Current().Destroy(CurrentPiece());
+    DeletePiecesWithoutCells();
+    auto* piece = static_cast<FallingPiece*>(World::Current().Instantiate(*chosen, pivot, this));
+    InsertBeforePreview(*piece);
+    piece->OnCreated();
+    nextTetrisMino = piece->Handle<FallingPiece>();
+    piece->BecomeFalling();
+    return piece;
 }
 
 // ---- Spawning ------------------------------------------------------------------------------

@@ -71,6 +71,10 @@ public:
     void UpgradeSpeed();
     int GetCurrentScore() const { return currentScore; }
     void ResetGrid();
+    // Puts a fresh falling piece from the named template at a pivot in place of the current one
+    // (fixtures of tests and benchmarks), not yet entered in the board (turn it, then UpdateGrid);
+    // nullptr when no template has that name.
+    FallingPiece* ReplaceCurrentPiece(std::string_view templateName, Vector2 pivot);
     // Deletes every piece or garbage dot left without cells and drops it from the list.
     void DeletePiecesWithoutCells();
     // Empties the board and enters every piece again except the preview.
@@ -129,6 +133,7 @@ protected:
     const BrickPuzzleSetup& Setup() const { return *setup; }
     // A new piece from a template, a child of this manager, in the list.
     FallingPiece* CreatePiece(const FallingPiece& pieceTemplate, Vector2 position);
+    void InsertBeforePreview(Object& group);
     void CheckFullRow();
     void CheckSpawnNextTetrisMino();
     void DeleteCell(Object* cell);
