@@ -244,6 +244,20 @@ TEST_F(PlayStateTest, SidePanelOperations)
     EXPECT_TRUE(console->Ui().Find("level")->IsShown());
 }
 
+TEST_F(PlayStateTest, TheRightBorderComesBackUnderALoadingCoverForAFifthOfASecond)
+{
+    BootToSelection();
+    console->Ui().Get("rightBorderGrid").Hide();
+    Gui().EnableRightBorderGrid();
+    EXPECT_TRUE(Shown("rightBorderGrid"));
+    EXPECT_TRUE(Shown("loaddingMenu"));
+    Frames(11);
+    EXPECT_TRUE(Shown("loaddingMenu"));
+    Frames(2);
+    EXPECT_FALSE(Shown("loaddingMenu"));
+    EXPECT_TRUE(Shown("rightBorderGrid"));
+}
+
 TEST_F(PlayStateTest, TheWinPictureStaysForItsTimeThenGoes)
 {
     BootToSelection();
