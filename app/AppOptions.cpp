@@ -36,7 +36,7 @@ bool ParseSize(const std::string& text, int& width, int& height)
 const char* AppOptions::Usage()
 {
     return "usage: pixelora [--seed N] [--data-dir DIR] [--config FILE] [--set KEY=VALUE]... [--record FILE]\n"
-           "                [--window-size WxH] [--fullscreen]\n"
+           "                [--replay SCRIPT] [--window-size WxH] [--fullscreen]\n"
            "       pixelora --screenshot FILE.png --frames N [--window-size WxH] [options] [SCRIPT]\n";
 }
 
@@ -72,7 +72,7 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& argu
             else
                 options.screenshotFrames = *number;
         } else if (argument == "--data-dir" || argument == "--config" || argument == "--screenshot"
-            || argument == "--record" || argument == "--window-size" || argument == "--set") {
+            || argument == "--record" || argument == "--replay" || argument == "--window-size" || argument == "--set") {
             const auto text = value();
             if (!text)
                 return std::nullopt;
@@ -84,6 +84,8 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& argu
                 options.screenshotFile = *text;
             else if (argument == "--record")
                 options.recordFile = *text;
+            else if (argument == "--replay")
+                options.replayFile = *text;
             else if (argument == "--window-size") {
                 if (!ParseSize(*text, options.windowWidth, options.windowHeight))
                     return fail("--window-size needs WIDTHxHEIGHT (at least 90x160), not \"" + *text + "\"");
@@ -107,8 +109,8 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& argu
         return fail("--frames is for --screenshot");
     if (options.screenshotFile.empty() && !options.script.empty())
         return fail("a script is for --screenshot (pixelora-sim runs scripts headless)");
-    if (!options.screenshotFile.empty() && !options.recordFile.empty())
-        return fail("--record and --screenshot do not go together");
+    if (!options.screenshotFile.empty() && (!options.recordFile.empty() || !options.replayFile.empty()))
+        return fail("--record and --replay are for the window, not --screenshot");
     return options;
 }
 

@@ -19,6 +19,7 @@ struct AppOptions {
     long long screenshotFrames { -1 };
     std::string script;
     std::string recordFile;
+    std::string replayFile;
     int windowWidth { 0 };
     int windowHeight { 0 };
     bool fullscreen { false };

@@ -2,6 +2,7 @@
 
 #include "FramePacer.h"
 #include "KeyBindings.h"
+#include "ScriptPlayer.h"
 #include "SimScript.h"
 
 #include "data/DataError.h"
@@ -187,10 +188,19 @@ bool DesktopApp::CreateWindow()
         if (m_screenshotSurface != nullptr)
             m_renderer = SDL_CreateSoftwareRenderer(m_screenshotSurface);
     } else {
-        m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED);
-        if (m_renderer == nullptr)
+        // The screen changes a few times a second and is drawn only then, so the software
+        // renderer costs little and spares loading a GL stack (which, on a machine without a
+        // GPU, is a software rasteriser costing more than the drawing itself). SDL_RENDER_DRIVER
+        // picks another.
+        if (std::getenv("SDL_RENDER_DRIVER") == nullptr) {
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
             m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+        }
+        if (m_renderer == nullptr)
+            m_renderer = SDL_CreateRenderer(m_window, -1, 0);
     }
+    SDL_RendererInfo info;
+    m_keepsPicture = !screenshot && SDL_GetRendererInfo(m_renderer, &info) == 0 && std::string(info.name) == "software";
     if (m_renderer == nullptr) {
         std::cerr << "pixelora: cannot draw: " << SDL_GetError() << '\n';
         return false;
@@ -258,7 +268,12 @@ bool DesktopApp::CreateConsole()
 
 int DesktopApp::RunWindow()
 {
+    ScriptPlayer replay;
+    int status = 0;
+    if (!m_options.replayFile.empty() && !LoadScript(m_options.replayFile, replay, status))
+        return status;
     FramePacer pacer(Platform::Current().requestedFrameRate);
+    replay.BeforeFrame(*m_driver);
     m_driver->RunFrame();
     Render(true);
     if (std::getenv("PIXELORA_FIRST_FRAME_REPORT") != nullptr) {
@@ -282,8 +297,11 @@ int DesktopApp::RunWindow()
             continue;
         }
         const int steps = pacer.StepsDue(Clock::now());
-        for (int step = 0; step < steps; ++step)
+        for (int step = 0; step < steps; ++step) {
+            if (!replay.Ended())
+                replay.BeforeFrame(*m_driver);
             m_driver->RunFrame();
+        }
         if (steps > 0)
             Render(false);
         if (++iterations % 64 == 0) {
@@ -294,80 +312,49 @@ int DesktopApp::RunWindow()
         std::this_thread::sleep_until(pacer.NextDeadline());
     }
     m_driver->FlushRecord();
+    if (std::getenv("PIXELORA_FIRST_FRAME_REPORT") != nullptr)
+        std::cerr << "pixelora: " << m_driver->FramesRun() << " frames, " << m_draws << " drawn, " << m_fullDraws
+                  << " of them in full\n";
     return 0;
+}
+
+bool DesktopApp::LoadScript(const std::string& path, ScriptPlayer& player, int& status)
+{
+    std::ifstream file(path);
+    if (!file) {
+        std::cerr << "pixelora: cannot open " << path << '\n';
+        status = 1;
+        return false;
+    }
+    SimScript script;
+    std::string error;
+    if (!script.Parse(file, error)) {
+        std::cerr << "pixelora: " << path << ": " << error << '\n';
+        status = 2;
+        return false;
+    }
+    for (const SimCommand& command : script.Commands()) {
+        if (command.kind == SimCommand::Kind::Click && m_console->Ui().Find(command.argument) == nullptr) {
+            std::cerr << "pixelora: " << path << ": line " << command.line << ": unknown UI element \""
+                      << command.argument << "\"\n";
+            status = 2;
+            return false;
+        }
+    }
+    player = ScriptPlayer(script.Commands());
+    return true;
 }
 
 int DesktopApp::RunScreenshot()
 {
-    SimScript script;
-    if (!m_options.script.empty()) {
-        std::ifstream file(m_options.script);
-        if (!file) {
-            std::cerr << "pixelora: cannot open " << m_options.script << '\n';
-            return 1;
-        }
-        std::string error;
-        if (!script.Parse(file, error)) {
-            std::cerr << "pixelora: " << m_options.script << ": " << error << '\n';
-            return 2;
-        }
-        for (const SimCommand& command : script.Commands()) {
-            if (command.kind == SimCommand::Kind::Click && m_console->Ui().Find(command.argument) == nullptr) {
-                std::cerr << "pixelora: " << m_options.script << ": line " << command.line << ": unknown UI element \""
-                          << command.argument << "\"\n";
-                return 2;
-            }
-        }
+    ScriptPlayer player;
+    int status = 0;
+    if (!m_options.script.empty() && !LoadScript(m_options.script, player, status))
+        return status;
+    while (static_cast<long long>(m_driver->FramesRun()) < m_options.screenshotFrames) {
+        player.BeforeFrame(*m_driver);
+        m_driver->RunFrame();
     }
-    const long long wanted = m_options.screenshotFrames;
-    auto runFrames = [&](long long count) {
-        for (long long frame = 0; frame < count && static_cast<long long>(m_driver->FramesRun()) < wanted; ++frame)
-            m_driver->RunFrame();
-    };
-    auto keyOf = [](const std::string& name) {
-        for (Key key : { Key::Left, Key::Right, Key::Up, Key::Down, Key::B, Key::Escape }) {
-            if (name == ConsoleDriver::ScriptKeyName(key))
-                return key;
-        }
-        return Key::Escape;
-    };
-    for (const SimCommand& command : script.Commands()) {
-        if (static_cast<long long>(m_driver->FramesRun()) >= wanted)
-            break;
-        switch (command.kind) {
-        case SimCommand::Kind::Frames:
-            runFrames(command.frames);
-            break;
-        case SimCommand::Kind::Press:
-            m_driver->PressButton(command.argument);
-            break;
-        case SimCommand::Kind::Release:
-            m_driver->ReleaseButton(command.argument);
-            break;
-        case SimCommand::Kind::Tap:
-            m_driver->PressButton(command.argument);
-            runFrames(1);
-            m_driver->ReleaseButton(command.argument);
-            break;
-        case SimCommand::Kind::Click:
-            m_driver->Click(command.argument);
-            break;
-        case SimCommand::Kind::KeyDown:
-        case SimCommand::Kind::KeyUp:
-            m_driver->KeyEvent(keyOf(command.argument), command.kind == SimCommand::Kind::KeyDown);
-            break;
-        case SimCommand::Kind::AppPause:
-            m_driver->AppPause();
-            break;
-        case SimCommand::Kind::AppResume:
-            m_driver->AppResume();
-            break;
-        case SimCommand::Kind::AppQuit:
-        case SimCommand::Kind::Dump:
-            break;
-        }
-    }
-    runFrames(wanted);
     Render(true);
     if (IMG_SavePNG(m_screenshotSurface, m_options.screenshotFile.c_str()) != 0) {
         std::cerr << "pixelora: cannot write " << m_options.screenshotFile << ": " << IMG_GetError() << '\n';
@@ -687,14 +674,6 @@ std::uint64_t DesktopApp::ScreenSignature()
         mixValue(rect.width);
         mixValue(rect.height);
     });
-    std::uint32_t rows[20] {};
-    for (const Vector2 cell : m_console->LitCells()) {
-        const int column = static_cast<int>(cell.x);
-        const int row = static_cast<int>(cell.y);
-        if (column >= 0 && column < 18 && row >= 0 && row < 20)
-            rows[row] |= 1u << column;
-    }
-    mix(rows, sizeof rows);
     return hash;
 }
 
@@ -703,15 +682,26 @@ void DesktopApp::Render(bool force)
     if (m_minimized && m_screenshotSurface == nullptr)
         return;
     const std::uint64_t signature = ScreenSignature();
-    if (!force && signature == m_lastSignature)
+    const std::vector<Vector2> cells = m_console->LitCells();
+    std::vector<std::uint32_t> rows = ScreenRenderer::CellRows(cells);
+    const bool sameScreen = signature == m_lastSignature;
+    if (!force && sameScreen && rows == m_lastRows)
         return;
     m_lastSignature = signature;
+    m_lastRows = std::move(rows);
+    ++m_draws;
+    // Only dots changed: on a renderer that keeps its picture, redraw just those cells.
+    if (!force && sameScreen && m_keepsPicture && m_screen.DrawChangedCells(m_renderer, cells)) {
+        SDL_RenderPresent(m_renderer);
+        return;
+    }
     const UIElement* held = nullptr;
     for (const auto& [source, hold] : m_pointers) {
         if (hold.menuButton != nullptr)
             held = hold.menuButton;
     }
-    m_screen.Draw(m_renderer, m_console->Ui(), m_console->LitCells(), held, m_showHelp);
+    ++m_fullDraws;
+    m_screen.Draw(m_renderer, m_console->Ui(), cells, held, m_showHelp);
     SDL_RenderPresent(m_renderer);
 }
 

@@ -23,6 +23,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace pixelora {
 
@@ -49,6 +50,8 @@ private:
     void InstallPlatform();
     int RunWindow();
     int RunScreenshot();
+    // False (with the exit status) when the script cannot be read or is malformed.
+    bool LoadScript(const std::string& path, class ScriptPlayer& player, int& status);
 
     void HandleEvent(const SDL_Event& event);
     void HandleWindowEvent(const SDL_WindowEvent& event);
@@ -103,6 +106,11 @@ private:
     bool m_minimized { false };
     bool m_showHelp { false };
     std::uint64_t m_lastSignature { 0 };
+    std::vector<std::uint32_t> m_lastRows;
+    // The software renderer draws into the window's own surface, which keeps the last picture.
+    bool m_keepsPicture { false };
+    std::uint64_t m_draws { 0 };
+    std::uint64_t m_fullDraws { 0 };
 };
 
 } // namespace pixelora

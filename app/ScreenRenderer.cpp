@@ -55,13 +55,13 @@ void ScreenRenderer::Draw(SDL_Renderer* renderer, const UITree& ui, const std::v
     m_boardLeft += static_cast<int>(std::floor((exact - static_cast<float>(m_cellSize)) * 5.5f));
     m_boardBottom -= static_cast<int>(std::floor((exact - static_cast<float>(m_cellSize)) * 10.0f));
 
+    m_drawnRows = CellRows(litCells);
     m_lit.assign(static_cast<std::size_t>(gridColumns * gridRows), false);
-    for (const Vector2 cell : litCells) {
-        const int column = static_cast<int>(cell.x);
-        const int row = static_cast<int>(cell.y);
-        if (IsScreenCell(column, row) || IsNextCell(column, row))
-            m_lit[static_cast<std::size_t>(row * gridColumns + column)] = true;
+    for (int row = 0; row < gridRows; ++row) {
+        for (int column = 0; column < gridColumns; ++column)
+            m_lit[static_cast<std::size_t>(row * gridColumns + column)] = (m_drawnRows[static_cast<std::size_t>(row)] >> column) & 1u;
     }
+    m_covers.clear();
 
     SDL_SetRenderDrawColor(renderer, 18, 18, 22, 255);
     SDL_RenderClear(renderer);
@@ -76,9 +76,62 @@ void ScreenRenderer::Draw(SDL_Renderer* renderer, const UITree& ui, const std::v
             }
         }
     }
-    if (showHelp)
+    if (showHelp) {
         DrawHelp();
+        NoteCover({ 0, 0, width, height });
+    }
     m_texts.EndFrame();
+}
+
+std::vector<std::uint32_t> ScreenRenderer::CellRows(const std::vector<Vector2>& litCells)
+{
+    std::vector<std::uint32_t> rows(gridRows, 0u);
+    for (const Vector2 cell : litCells) {
+        const int column = static_cast<int>(cell.x);
+        const int row = static_cast<int>(cell.y);
+        if (IsScreenCell(column, row) || IsNextCell(column, row))
+            rows[static_cast<std::size_t>(row)] |= 1u << column;
+    }
+    return rows;
+}
+
+void ScreenRenderer::NoteCover(const SDL_Rect& rect)
+{
+    if (m_dotsDrawn && rect.w > 0 && rect.h > 0)
+        m_covers.push_back(rect);
+}
+
+bool ScreenRenderer::DrawChangedCells(SDL_Renderer* renderer, const std::vector<Vector2>& litCells)
+{
+    if (renderer != m_renderer || !m_dotsDrawn)
+        return false;
+    const std::vector<std::uint32_t> rows = CellRows(litCells);
+    for (int row = 0; row < gridRows; ++row) {
+        const std::uint32_t changed = rows[static_cast<std::size_t>(row)] ^ m_drawnRows[static_cast<std::size_t>(row)];
+        for (int column = 0; column < gridColumns; ++column) {
+            if ((changed >> column) & 1u) {
+                const SDL_Rect cell = CellRect(column, row);
+                for (const SDL_Rect& cover : m_covers) {
+                    if (SDL_HasIntersection(&cell, &cover))
+                        return false;
+                }
+            }
+        }
+    }
+    const Rgba lcd = PicturePainter::lcdPanel;
+    SDL_SetRenderDrawColor(renderer, lcd.r, lcd.g, lcd.b, 255);
+    for (int row = 0; row < gridRows; ++row) {
+        const std::uint32_t changed = rows[static_cast<std::size_t>(row)] ^ m_drawnRows[static_cast<std::size_t>(row)];
+        for (int column = 0; column < gridColumns; ++column) {
+            if ((changed >> column) & 1u) {
+                const SDL_Rect cell = CellRect(column, row);
+                SDL_RenderFillRect(renderer, &cell);
+                DrawCell(column, row, (rows[static_cast<std::size_t>(row)] >> column) & 1u);
+            }
+        }
+    }
+    m_drawnRows = rows;
+    return true;
 }
 
 void ScreenRenderer::DrawElement(const UIElement& element)
@@ -122,6 +175,7 @@ void ScreenRenderer::DrawPicture(const UIElement& element, const std::string& pi
     SDL_Texture* texture = m_pictures.Get(m_renderer, picture, target.w, target.h, pressed);
     if (texture == nullptr)
         return;
+    NoteCover(target);
     const UIColor color = element.Color();
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(std::clamp(element.Alpha(), 0.0f, 1.0f) * 255.0f + 0.5f));
@@ -151,6 +205,7 @@ void ScreenRenderer::DrawLabel(const UIElement& element, const std::string& text
         target.x = box.x;
     else if (alignment > 0)
         target.x = box.x + box.w - texture->width;
+    NoteCover(target);
     const UIColor color = element.Color();
     SDL_SetTextureColorMod(texture->texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture->texture, static_cast<Uint8>(std::clamp(element.Alpha(), 0.0f, 1.0f) * 255.0f + 0.5f));
@@ -162,8 +217,13 @@ void ScreenRenderer::DrawCell(int column, int row, bool lit)
     SDL_Texture* texture = m_pictures.Cell(m_renderer, m_cellSize, lit);
     if (texture == nullptr)
         return;
-    const SDL_Rect target { m_boardLeft + column * m_cellSize, m_boardBottom - (row + 1) * m_cellSize, m_cellSize, m_cellSize };
+    const SDL_Rect target = CellRect(column, row);
     SDL_RenderCopy(m_renderer, texture, nullptr, &target);
+}
+
+SDL_Rect ScreenRenderer::CellRect(int column, int row) const
+{
+    return { m_boardLeft + column * m_cellSize, m_boardBottom - (row + 1) * m_cellSize, m_cellSize, m_cellSize };
 }
 
 void ScreenRenderer::DrawDotScreen(const UIElement& element)
@@ -187,6 +247,7 @@ void ScreenRenderer::DrawBorderColumn(const UIElement& element)
     // The decoration column beside a ten-column game: a wall of lit dots over column 10.
     const UIRect& rect = element.Rect();
     const SDL_Rect panel = ToPixels(rect.x, rect.y, rect.width, rect.height);
+    NoteCover(panel);
     const Rgba lcd = PicturePainter::lcdPanel;
     SDL_SetRenderDrawColor(m_renderer, lcd.r, lcd.g, lcd.b, 255);
     SDL_RenderFillRect(m_renderer, &panel);

@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,12 @@ public:
     // `heldElement`: a menu button the pointer holds (drawn pressed until it is released).
     void Draw(SDL_Renderer* renderer, const UITree& ui, const std::vector<Vector2>& litCells,
         const UIElement* heldElement, bool showHelp);
+    // After a full Draw with nothing else changed: redraws only the cells that changed, on a
+    // renderer that keeps its picture between presents. False when a changed cell lies under
+    // something drawn above the dots (a menu, the border column): then a full Draw is needed.
+    bool DrawChangedCells(SDL_Renderer* renderer, const std::vector<Vector2>& litCells);
+    // Lit cells as one bit per column (0-17) in each row (0-19).
+    static std::vector<std::uint32_t> CellRows(const std::vector<Vector2>& litCells);
 
 private:
     void DrawElement(const UIElement& element);
@@ -44,6 +51,8 @@ private:
     void DrawDotScreen(const UIElement& element);
     void DrawBorderColumn(const UIElement& element);
     void DrawCell(int column, int row, bool lit);
+    SDL_Rect CellRect(int column, int row) const;
+    void NoteCover(const SDL_Rect& rect);
     void DrawHelp();
     SDL_Rect ToPixels(float x, float y, float width, float height) const;
 
@@ -60,6 +69,9 @@ private:
     // Lit cells of the dot screen (columns 0-10, rows 0-19) and of the next-piece display
     // (columns 12-17, rows 8-13), as a grid of 18 x 20.
     std::vector<bool> m_lit;
+    std::vector<std::uint32_t> m_drawnRows;
+    // What was drawn above the dots, in pixels.
+    std::vector<SDL_Rect> m_covers;
 };
 
 } // namespace pixelora

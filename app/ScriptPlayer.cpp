@@ -1,0 +1,78 @@
+#include "ScriptPlayer.h"
+
+#include "ConsoleDriver.h"
+
+namespace pixelora {
+
+ScriptPlayer::ScriptPlayer(const std::vector<SimCommand>& commands)
+{
+    // A tap is a press, one frame, a release.
+    for (const SimCommand& command : commands) {
+        if (command.kind != SimCommand::Kind::Tap) {
+            m_commands.push_back(command);
+            continue;
+        }
+        SimCommand press = command;
+        press.kind = SimCommand::Kind::Press;
+        SimCommand frame = command;
+        frame.kind = SimCommand::Kind::Frames;
+        frame.frames = 1;
+        SimCommand release = command;
+        release.kind = SimCommand::Kind::Release;
+        m_commands.insert(m_commands.end(), { press, frame, release });
+    }
+}
+
+Key ScriptPlayer::KeyNamed(const std::string& name)
+{
+    for (const Key key : { Key::Left, Key::Right, Key::Up, Key::Down, Key::B, Key::Escape }) {
+        if (name == ConsoleDriver::ScriptKeyName(key))
+            return key;
+    }
+    return Key::Escape;
+}
+
+void ScriptPlayer::BeforeFrame(ConsoleDriver& driver)
+{
+    while (m_framesLeft == 0 && m_next < m_commands.size()) {
+        const SimCommand& command = m_commands[m_next++];
+        if (command.kind == SimCommand::Kind::Frames)
+            m_framesLeft = command.frames;
+        else
+            Issue(command, driver);
+    }
+    if (m_framesLeft > 0)
+        --m_framesLeft;
+}
+
+void ScriptPlayer::Issue(const SimCommand& command, ConsoleDriver& driver) const
+{
+    switch (command.kind) {
+    case SimCommand::Kind::Press:
+        driver.PressButton(command.argument);
+        break;
+    case SimCommand::Kind::Release:
+        driver.ReleaseButton(command.argument);
+        break;
+    case SimCommand::Kind::Click:
+        driver.Click(command.argument);
+        break;
+    case SimCommand::Kind::KeyDown:
+    case SimCommand::Kind::KeyUp:
+        driver.KeyEvent(KeyNamed(command.argument), command.kind == SimCommand::Kind::KeyDown);
+        break;
+    case SimCommand::Kind::AppPause:
+        driver.AppPause();
+        break;
+    case SimCommand::Kind::AppResume:
+        driver.AppResume();
+        break;
+    case SimCommand::Kind::Frames:
+    case SimCommand::Kind::Tap:
+    case SimCommand::Kind::AppQuit:
+    case SimCommand::Kind::Dump:
+        break;
+    }
+}
+
+} // namespace pixelora
