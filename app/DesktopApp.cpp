@@ -8,6 +8,7 @@
 #include "data/DataError.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
+#include "screen/GUIManager.h"
 #include "screen/UITree.h"
 
 #include <SDL_image.h>
@@ -297,11 +298,14 @@ int DesktopApp::RunWindow()
             continue;
         }
         const int steps = pacer.StepsDue(Clock::now());
-        for (int step = 0; step < steps; ++step) {
+        for (int step = 0; step < steps && !m_console->HasQuit(); ++step) {
             if (!replay.Ended())
                 replay.BeforeFrame(*m_driver);
             m_driver->RunFrame();
         }
+        // The exit menu quit the game; it has saved already.
+        if (m_console->HasQuit())
+            break;
         if (steps > 0)
             Render(false);
         if (++iterations % 64 == 0) {
@@ -464,6 +468,7 @@ void DesktopApp::HandleWindowEvent(const SDL_WindowEvent& event)
         RaiseResume();
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+        LayOutForWindow();
         m_pictures.Clear();
         m_texts.Clear();
         Render(true);
@@ -474,6 +479,16 @@ void DesktopApp::HandleWindowEvent(const SDL_WindowEvent& event)
     default:
         break;
     }
+}
+
+void DesktopApp::LayOutForWindow()
+{
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    Platform::Current().displayWidth = width;
+    Platform::Current().displayHeight = height;
+    GUIManager::Instance().UpdateResolution();
 }
 
 void DesktopApp::RaisePause()

@@ -55,6 +55,8 @@ private:
 
     void HandleEvent(const SDL_Event& event);
     void HandleWindowEvent(const SDL_WindowEvent& event);
+    // The display size for the narrow-screen layout, which is laid out again at once.
+    void LayOutForWindow();
     void HandleKey(const SDL_KeyboardEvent& event);
     void HandleControllerAxis(const SDL_ControllerAxisEvent& event);
     void PointerDown(InputRouter::SourceId source, float pixelX, float pixelY);

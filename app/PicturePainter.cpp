@@ -62,6 +62,10 @@ Canvas PicturePainter::Paint(std::string_view picture, int width, int height, bo
         Figure(canvas, picture == "FigureAction");
     else if (picture == "NavigationCross")
         NavigationCross(canvas);
+    else if (picture == "VibrationIcon")
+        VibrationIcon(canvas);
+    else if (picture == "Clockwise" || picture == "CounterClockwise")
+        RotationArrow(canvas, picture == "Clockwise");
     else if (picture == "MenuPanel")
         Plate(canvas, { 238, 238, 230, 255 }, { 48, 48, 52, 255 }, false);
     else if (picture == "MenuButton")
@@ -175,6 +179,51 @@ void PicturePainter::Arc(Canvas& canvas, float cx, float cy, float radius, float
         canvas.FillSegment(cx + radius * std::cos(a0), cy + radius * std::sin(a0), cx + radius * std::cos(a1),
             cy + radius * std::sin(a1), thickness, color);
     }
+}
+
+// The settings menu's vibration button: a phone shaking.
+void PicturePainter::VibrationIcon(Canvas& canvas) const
+{
+    const float w = static_cast<float>(canvas.Width());
+    const float h = static_cast<float>(canvas.Height());
+    const float size = std::min(w, h);
+    const float t = std::max(1.5f, size * 0.045f);
+    const Rgba ink { 40, 40, 44, 255 };
+    canvas.FillRoundedRect(w * 0.5f - size * 0.15f, h * 0.5f - size * 0.32f, size * 0.3f, size * 0.64f, size * 0.05f, ink);
+    canvas.FillRoundedRect(w * 0.5f - size * 0.11f, h * 0.5f - size * 0.25f, size * 0.22f, size * 0.44f, size * 0.02f, { 226, 230, 214, 255 });
+    for (const float side : { -1.0f, 1.0f }) {
+        for (const float offset : { 0.22f, 0.3f }) {
+            const float x = w * 0.5f + side * size * offset;
+            canvas.FillSegment(x, h * 0.5f - size * 0.16f, x + side * size * 0.03f, h * 0.5f - size * 0.05f, t, ink);
+            canvas.FillSegment(x + side * size * 0.03f, h * 0.5f - size * 0.05f, x, h * 0.5f + size * 0.06f, t, ink);
+            canvas.FillSegment(x, h * 0.5f + size * 0.06f, x + side * size * 0.03f, h * 0.5f + size * 0.17f, t, ink);
+        }
+    }
+}
+
+// The rotation direction of the brick puzzle: a circle open at the top with its arrow head.
+void PicturePainter::RotationArrow(Canvas& canvas, bool clockwise) const
+{
+    constexpr float degree = 3.14159265f / 180.0f;
+    const float w = static_cast<float>(canvas.Width());
+    const float h = static_cast<float>(canvas.Height());
+    const float size = std::min(w, h);
+    const float cx = w * 0.5f;
+    const float cy = h * 0.54f;
+    const float radius = size * 0.3f;
+    const float t = std::max(2.0f, size * 0.08f);
+    const Rgba ink { 40, 40, 44, 255 };
+    // Angles grow clockwise on the canvas (y points down); the gap is centred on the top.
+    Arc(canvas, cx, cy, radius, -60, 240, t, ink);
+    const float end = (clockwise ? 240.0f : -60.0f) * degree;
+    const float pointX = cx + radius * std::cos(end);
+    const float pointY = cy + radius * std::sin(end);
+    const float along = clockwise ? 1.0f : -1.0f;
+    const float tangentX = -std::sin(end) * along;
+    const float tangentY = std::cos(end) * along;
+    const float head = size * 0.16f;
+    canvas.FillTriangle(pointX + tangentX * head, pointY + tangentY * head, pointX + std::cos(end) * head * 0.75f,
+        pointY + std::sin(end) * head * 0.75f, pointX - std::cos(end) * head * 0.75f, pointY - std::sin(end) * head * 0.75f, ink);
 }
 
 void PicturePainter::Speaker(Canvas& canvas) const

@@ -38,6 +38,8 @@ private:
     void Speaker(Canvas& canvas) const;
     void Figure(Canvas& canvas, bool action) const;
     void NavigationCross(Canvas& canvas) const;
+    void VibrationIcon(Canvas& canvas) const;
+    void RotationArrow(Canvas& canvas, bool clockwise) const;
     void Plate(Canvas& canvas, Rgba face, Rgba border, bool pressed) const;
     static void Arc(Canvas& canvas, float cx, float cy, float radius, float fromDegrees, float toDegrees, float thickness, Rgba color);
 

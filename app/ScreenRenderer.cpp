@@ -2,6 +2,7 @@
 
 #include "KeyBindings.h"
 
+#include "platform/Platform.h"
 #include "screen/UITree.h"
 
 #include <algorithm>
@@ -22,7 +23,12 @@ bool IsNextCell(int column, int row) { return column >= 12 && column <= 17 && ro
 ScreenRenderer::Fit ScreenRenderer::FitLayout(int outputWidth, int outputHeight, float referenceWidth, float referenceHeight)
 {
     Fit fit;
-    fit.scale = std::min(static_cast<float>(outputWidth) / referenceWidth, static_cast<float>(outputHeight) / referenceHeight);
+    // The narrow-screen layout says how the scale follows the window: 1 keeps the layout's height
+    // (a narrow window crops the casing's sides, which the layout has drawn inwards), 0 its width.
+    const double widthRatio = std::log2(static_cast<double>(outputWidth) / referenceWidth);
+    const double heightRatio = std::log2(static_cast<double>(outputHeight) / referenceHeight);
+    const double weighting = Platform::Current().layoutWidthHeightWeighting;
+    fit.scale = static_cast<float>(std::exp2(widthRatio + (heightRatio - widthRatio) * weighting));
     fit.offsetX = std::floor((static_cast<float>(outputWidth) - referenceWidth * fit.scale) * 0.5f);
     fit.offsetY = std::floor((static_cast<float>(outputHeight) - referenceHeight * fit.scale) * 0.5f);
     return fit;
