@@ -67,7 +67,20 @@ Canvas PicturePainter::Paint(std::string_view picture, int width, int height, bo
     else if (picture == "Clockwise" || picture == "CounterClockwise")
         RotationArrow(canvas, picture == "Clockwise");
     else if (picture == "MenuPanel")
-        Plate(canvas, { 238, 238, 230, 255 }, { 48, 48, 52, 255 }, false);
+        Plate(canvas, { 238, 238, 230, 255 }, { 48, 48, 52, 255 }, false, 0.04f);
+    else if (picture == "MenuBackdrop")
+        canvas.FillRoundedRect(0, 0, static_cast<float>(width), static_cast<float>(height), 0, black.WithAlpha(120));
+    else if (picture == "LoadingCover")
+        canvas.FillRoundedRect(0, 0, static_cast<float>(width), static_cast<float>(height), 0, { 20, 22, 26, 235 });
+    else if (picture == "HouseCard")
+        canvas.FillRoundedRectGradient(0, 0, static_cast<float>(width), static_cast<float>(height), 0, { 250, 244, 222, 255 },
+            { 232, 214, 170, 255 });
+    else if (picture == "HouseBanner")
+        Plate(canvas, { 236, 236, 232, 255 }, { 90, 90, 96, 255 }, false);
+    else if (picture == "CloseAdButton")
+        CloseButton(canvas);
+    else if (picture == "RotateClockwise" || picture == "RotateCounterClockwise")
+        RotationArrow(canvas, picture == "RotateClockwise");
     else if (picture == "MenuButton")
         Plate(canvas, { 246, 202, 44, 255 }, { 60, 50, 20, 255 }, pressed);
     else if (!IsDrawnByRenderer(picture))
@@ -75,21 +88,22 @@ Canvas PicturePainter::Paint(std::string_view picture, int width, int height, bo
     return canvas;
 }
 
+// The casing is three parts side by side (the sides stretch on narrow screens): the centre is
+// square-edged, the sides carry the rounded outer corners, and all share one vertical gradient.
 void PicturePainter::CasingCenter(Canvas& canvas, SkinPalette::Skin skin) const
 {
     const float w = static_cast<float>(canvas.Width());
     const float h = static_cast<float>(canvas.Height());
-    const float radius = w * 0.07f;
-    canvas.FillRoundedRect(0, 0, w, h, radius, skin.casingShade.Scaled(0.8f));
-    const float edge = std::max(1.0f, w * 0.012f);
-    canvas.FillRoundedRectGradient(edge, edge, w - 2 * edge, h - 2 * edge, radius - edge, skin.casing.Scaled(1.1f),
-        Rgba::Mix(skin.casing, skin.casingShade, 0.6f));
-    // A faint highlight along the top edge, as on moulded plastic.
-    canvas.FillRoundedRect(edge * 3, edge * 1.5f, w - edge * 6, edge * 1.2f, edge, white.WithAlpha(50));
+    const float edge = std::max(1.0f, h * 0.005f);
+    const Rgba top = skin.casing.Scaled(1.1f);
+    const Rgba bottom = Rgba::Mix(skin.casing, skin.casingShade, 0.6f);
+    canvas.FillRoundedRect(0, 0, w, h, 0, skin.casingShade.Scaled(0.8f));
+    canvas.FillRoundedRectGradient(0, edge, w, h - 2 * edge, 0, top, bottom);
+    canvas.FillRoundedRect(0, edge * 1.5f, w, edge, 0, Rgba { 255, 255, 255, 50 });
     // The speaker grille at the bottom right.
     for (int slot = 0; slot < 6; ++slot) {
-        const float x = w * (0.80f + 0.026f * static_cast<float>(slot));
-        canvas.FillSegment(x, h * 0.952f, x + w * 0.03f, h * 0.975f, std::max(1.5f, w * 0.009f), skin.casingShade.Scaled(0.7f));
+        const float x = w * (0.76f + 0.03f * static_cast<float>(slot));
+        canvas.FillSegment(x, h * 0.952f, x + w * 0.035f, h * 0.975f, std::max(1.5f, w * 0.01f), skin.casingShade.Scaled(0.7f));
     }
 }
 
@@ -97,10 +111,16 @@ void PicturePainter::CasingSide(Canvas& canvas, SkinPalette::Skin skin, bool lef
 {
     const float w = static_cast<float>(canvas.Width());
     const float h = static_cast<float>(canvas.Height());
-    const float radius = std::min(w, h) * 0.3f;
-    // Rounded on the outer side only: draw wider than the canvas and let the inner side run off.
-    const float x = left ? 0.0f : -radius;
-    canvas.FillRoundedRectGradient(x, 0, w + radius, h, radius, skin.casing.Scaled(1.05f), Rgba::Mix(skin.casing, skin.casingShade, 0.6f));
+    const float edge = std::max(1.0f, h * 0.005f);
+    const float radius = std::min(w * 0.5f, h * 0.04f);
+    const Rgba top = skin.casing.Scaled(1.1f);
+    const Rgba bottom = Rgba::Mix(skin.casing, skin.casingShade, 0.6f);
+    // Rounded on the outer side only: drawn wider than the canvas, the inner side runs off it.
+    const float x = left ? 0.0f : -2 * radius;
+    canvas.FillRoundedRect(x, 0, w + 2 * radius, h, radius, skin.casingShade.Scaled(0.8f));
+    const float inner = left ? edge : x;
+    canvas.FillRoundedRectGradient(inner, edge, w + 2 * radius - edge, h - 2 * edge, radius - edge, top, bottom);
+    canvas.FillRoundedRect(left ? radius : 0, edge * 1.5f, w - radius, edge, 0, Rgba { 255, 255, 255, 50 });
 }
 
 void PicturePainter::LabelPlate(Canvas& canvas, SkinPalette::Skin skin) const
@@ -282,11 +302,22 @@ void PicturePainter::NavigationCross(Canvas& canvas) const
     }
 }
 
-void PicturePainter::Plate(Canvas& canvas, Rgba face, Rgba border, bool pressed) const
+void PicturePainter::CloseButton(Canvas& canvas) const
+{
+    const float s = static_cast<float>(std::min(canvas.Width(), canvas.Height()));
+    const float cx = static_cast<float>(canvas.Width()) * 0.5f;
+    const float cy = static_cast<float>(canvas.Height()) * 0.5f;
+    canvas.FillCircle(cx, cy, s * 0.45f, { 40, 40, 44, 230 });
+    const float arm = s * 0.18f;
+    canvas.FillSegment(cx - arm, cy - arm, cx + arm, cy + arm, s * 0.07f, white);
+    canvas.FillSegment(cx - arm, cy + arm, cx + arm, cy - arm, s * 0.07f, white);
+}
+
+void PicturePainter::Plate(Canvas& canvas, Rgba face, Rgba border, bool pressed, float rounding) const
 {
     const float w = static_cast<float>(canvas.Width());
     const float h = static_cast<float>(canvas.Height());
-    const float radius = std::min(w, h) * 0.12f;
+    const float radius = std::min(w, h) * rounding;
     const float line = std::max(2.0f, std::min(w, h) * 0.02f);
     canvas.FillRoundedRect(0, 0, w, h, radius, border);
     const Rgba top = pressed ? face.Scaled(0.82f) : face.Scaled(1.04f);

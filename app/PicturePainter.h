@@ -40,7 +40,8 @@ private:
     void NavigationCross(Canvas& canvas) const;
     void VibrationIcon(Canvas& canvas) const;
     void RotationArrow(Canvas& canvas, bool clockwise) const;
-    void Plate(Canvas& canvas, Rgba face, Rgba border, bool pressed) const;
+    void CloseButton(Canvas& canvas) const;
+    void Plate(Canvas& canvas, Rgba face, Rgba border, bool pressed, float rounding = 0.12f) const;
     static void Arc(Canvas& canvas, float cx, float cy, float radius, float fromDegrees, float toDegrees, float thickness, Rgba color);
 
     const SkinPalette& m_palette;

@@ -188,9 +188,47 @@ void ScreenRenderer::DrawPicture(const UIElement& element, const std::string& pi
     SDL_RenderCopy(m_renderer, texture, nullptr, &target);
 }
 
+bool ScreenRenderer::DrawDotArtLabel(const UIElement& element, const std::string& text)
+{
+    if (text.find('\n') == std::string::npos || text.find_first_not_of("#.\n") != std::string::npos)
+        return false;
+    std::vector<std::string> rows;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        rows.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    std::size_t columns = 0;
+    for (const auto& row : rows)
+        columns = std::max(columns, row.size());
+    if (columns == 0)
+        return false;
+    const UIRect& rect = element.Rect();
+    const SDL_Rect box = ToPixels(rect.x, rect.y, rect.width, rect.height);
+    const int cell = std::max(2, std::min(box.w / static_cast<int>(columns), box.h / static_cast<int>(rows.size())));
+    const int left = box.x + (box.w - cell * static_cast<int>(columns)) / 2;
+    const int top = box.y + (box.h - cell * static_cast<int>(rows.size())) / 2;
+    const Rgba lcd = PicturePainter::lcdPanel;
+    SDL_SetRenderDrawColor(m_renderer, lcd.r, lcd.g, lcd.b, 255);
+    const SDL_Rect panel { left - cell / 2, top - cell / 2, cell * static_cast<int>(columns) + cell, cell * static_cast<int>(rows.size()) + cell };
+    SDL_RenderFillRect(m_renderer, &panel);
+    NoteCover(panel);
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        for (std::size_t column = 0; column < columns; ++column) {
+            const bool lit = column < rows[row].size() && rows[row][column] == '#';
+            if (SDL_Texture* texture = m_pictures.Cell(m_renderer, cell, lit)) {
+                const SDL_Rect target { left + static_cast<int>(column) * cell, top + static_cast<int>(row) * cell, cell, cell };
+                SDL_RenderCopy(m_renderer, texture, nullptr, &target);
+            }
+        }
+    }
+    return true;
+}
+
 void ScreenRenderer::DrawLabel(const UIElement& element, const std::string& text)
 {
-    if (text.empty())
+    if (text.empty() || DrawDotArtLabel(element, text))
         return;
     const UIRect& rect = element.Rect();
     const SDL_Rect box = ToPixels(rect.x, rect.y, rect.width, rect.height);

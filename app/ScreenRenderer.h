@@ -48,6 +48,8 @@ private:
     void DrawElement(const UIElement& element);
     void DrawPicture(const UIElement& element, const std::string& picture, bool pressed);
     void DrawLabel(const UIElement& element, const std::string& text);
+    // A label holding dot art (rows of # and .), as on an advertisement card: a small LCD.
+    bool DrawDotArtLabel(const UIElement& element, const std::string& text);
     void DrawDotScreen(const UIElement& element);
     void DrawBorderColumn(const UIElement& element);
     void DrawCell(int column, int row, bool lit);
