@@ -104,10 +104,8 @@ ResolutionLayout::Outcome ResolutionLayout::UpdateResolution(int displayWidth, i
     RestoreDesign();
     Outcome outcome;
     outcome.widthHeightWeighting = designedWidthHeightWeighting;
-    if (displayWidth <= 0 || displayHeight <= 0) {
-        m_outcome = outcome;
-        return m_outcome;
-    }
+    if (displayWidth <= 0 || displayHeight <= 0)
+        return outcome;
     const float referenceWidth = m_tree.ReferenceWidth();
     const float referenceHeight = m_tree.ReferenceHeight();
     const double aspect = displayWidth / static_cast<double>(displayHeight);
@@ -116,10 +114,8 @@ ResolutionLayout::Outcome ResolutionLayout::UpdateResolution(int displayWidth, i
     outcome.layoutHeight = designedLayoutWidth * static_cast<float>(displayHeight) / static_cast<float>(displayWidth);
 
     // Step 1: as wide as the reference or wider.
-    if (aspect >= referenceWidth / static_cast<double>(referenceHeight)) {
-        m_outcome = outcome;
-        return m_outcome;
-    }
+    if (aspect >= referenceWidth / static_cast<double>(referenceHeight))
+        return outcome;
 
     // Step 2.
     outcome.narrow = true;
@@ -146,8 +142,7 @@ ResolutionLayout::Outcome ResolutionLayout::UpdateResolution(int displayWidth, i
         outcome.layoutWidth = narrowestLayoutWidth;
         outcome.layoutHeight = narrowestLayoutWidth * static_cast<float>(displayHeight) / static_cast<float>(displayWidth);
     }
-    m_outcome = outcome;
-    return m_outcome;
+    return outcome;
 }
 
 void ResolutionLayout::FitCasingParts(float layoutWidth)

@@ -47,7 +47,6 @@ public:
     // For the display size the platform reports; the outcome also goes to the platform.
     void UpdateResolution();
     Outcome UpdateResolution(int displayWidth, int displayHeight);
-    const Outcome& LastOutcome() const { return m_outcome; }
 
     // The weighting the layout is designed with (set-up value; 1: the height is kept).
     float designedWidthHeightWeighting { 1.0f };
@@ -81,7 +80,6 @@ private:
     Placed m_rightLabel;
     std::vector<std::vector<Placed>> m_leftGroups;
     std::vector<std::vector<Placed>> m_rightGroups;
-    Outcome m_outcome {};
     int m_laidOutWidth { 0 };
     int m_laidOutHeight { 0 };
 };

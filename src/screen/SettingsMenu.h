@@ -32,8 +32,6 @@ public:
     void ChangeVibrationState();
     void ChangeRotateBrickState();
 
-    const CasingSkin& Skins() const { return m_skins; }
-
     // Element and picture names (set-up values).
     std::string vibrateStatus { "vibrateStatus" };
     std::string vibrationImage { "vibrationImage" };
