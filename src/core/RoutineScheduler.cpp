@@ -52,8 +52,20 @@ void RoutineScheduler::Step(const std::shared_ptr<RoutineState>& state)
     if (state->handle.done()) {
         state->finished = true;
         DestroyFrame(*state);
+        ResumeWaitersOf(*state);
     } else if (state->stopped) {
         DestroyFrame(*state);
+    }
+}
+
+void RoutineScheduler::ResumeWaitersOf(const RoutineState& ended)
+{
+    // A routine waiting for this one goes on in the same frame, as if the inner steps were its own.
+    for (std::size_t index = 0; index < m_states.size(); ++index) {
+        std::shared_ptr<RoutineState> waiter = m_states[index];
+        if (waiter->wait == RoutineWait::OtherRoutine && !waiter->running && !waiter->stopped && !waiter->finished
+            && waiter->awaited.lock().get() == &ended)
+            Step(waiter);
     }
 }
 

@@ -39,6 +39,7 @@ public:
 private:
     bool IsReady(const RoutineState& state) const;
     void DestroyFrame(RoutineState& state);
+    void ResumeWaitersOf(const RoutineState& ended);
     void RemoveEnded();
 
     const GameClock& m_clock;

@@ -165,9 +165,9 @@ TEST_F(RoutineTest, WaitForRoutineResumesWhenTheInnerOneEnds)
     std::vector<int> log;
     owner->StartRoutine(Outer(&log));
     EXPECT_EQ(log, std::vector<int> { 1 });
-    RunFrames(3);
-    EXPECT_EQ(log, (std::vector<int> { 1, 2 }));
-    RunFrames(1);
+    RunFrames(2);
+    EXPECT_EQ(log, std::vector<int> { 1 });
+    RunFrames(1); // the inner wait ends and the outer routine goes on in the same frame
     EXPECT_EQ(log, (std::vector<int> { 1, 2, 3 }));
 }
 
