@@ -221,8 +221,11 @@ TEST_F(SnakeConsoleTest, TheTwentySecondFoodRaisesLevelOrSpeed)
         int nextLevel;
         int nextSpeed;
         bool winSound;
+        std::string levelCaption;
+        std::string speedCaption;
     };
-    for (const Case& test : { Case { 4, 2, 5, 2, true }, Case { 10, 3, 1, 4, true }, Case { 10, 10, 1, 10, false } }) {
+    for (const Case& test : { Case { 4, 2, 5, 2, true, "Level up", "Speed" }, Case { 10, 3, 1, 4, true, "Level", "Speed up" },
+             Case { 10, 10, 1, 10, false, "Level", "Speed" } }) {
         SnakeManagerBase* manager = Start(snake, test.level, test.speed);
         const int scoreBefore = manager->currentScore;
         manager->ateFoodNumber = 21;
@@ -235,6 +238,8 @@ TEST_F(SnakeConsoleTest, TheTwentySecondFoodRaisesLevelOrSpeed)
         EXPECT_EQ(SaveManager::level, test.nextLevel);
         EXPECT_EQ(SaveManager::speed, test.nextSpeed);
         EXPECT_EQ(Contains(Sounds(), "GameWin"), test.winSound) << test.level << "/" << test.speed;
+        EXPECT_EQ(console->Ui().Get("levelLabel").Text(), test.levelCaption);
+        EXPECT_EQ(console->Ui().Get("speedLabel").Text(), test.speedCaption);
         EXPECT_EQ(manager->ateFoodNumber, 0);
         EXPECT_EQ(manager->currentScore, scoreBefore + (test.level + test.speed) * 10 + 80);
         EXPECT_EQ(manager->SnakePlayer(), nullptr);

@@ -383,8 +383,11 @@ std::vector<std::pair<std::string, std::string>> SnakeManagerBase::DumpState() c
     lines.emplace_back("status", std::string(ToString(head != nullptr ? head->snakePlayerStatus : SnakePlayerStatus::Idle)));
     lines.emplace_back("length", std::to_string(listPartSnakePlayer.size() + (head != nullptr ? 1 : 0)));
     std::string parts;
-    for (const ObjectHandle<Object>& part : listPartSnakePlayer)
-        parts += (parts.empty() ? "" : " ") + CellText(part->LocalPosition());
+    for (const ObjectHandle<Object>& part : listPartSnakePlayer) {
+        if (!parts.empty())
+            parts += ' ';
+        parts += CellText(part->LocalPosition());
+    }
     lines.emplace_back("parts", parts.empty() ? "none" : parts);
     const Object* currentFood = food.Get();
     lines.emplace_back("food", currentFood != nullptr ? CellText(currentFood->LocalPosition()) : "none");

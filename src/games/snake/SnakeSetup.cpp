@@ -6,6 +6,7 @@
 #include "data/SetupData.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace pixelora {
 
@@ -22,7 +23,9 @@ constexpr int effectLastRow { 18 };
 
 std::string CellText(Vector2 cell)
 {
-    return "(" + std::to_string(static_cast<int>(cell.x)) + ", " + std::to_string(static_cast<int>(cell.y)) + ")";
+    char text[32];
+    std::snprintf(text, sizeof text, "(%d, %d)", static_cast<int>(cell.x), static_cast<int>(cell.y));
+    return text;
 }
 
 bool IsLit(const DotArt& art, Vector2 cell)

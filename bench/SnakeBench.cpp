@@ -1,0 +1,104 @@
+// Frames per second of the console's frame loop while snake is played by a seeded input script.
+
+#include "console/Console.h"
+#include "core/GameManager.h"
+#include "platform/Log.h"
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+namespace pixelora {
+namespace {
+
+void Tap(Console& console, const std::string& button)
+{
+    console.PressButton(button);
+    console.RunFrame();
+    console.ReleaseButton(button);
+    console.RunFrame();
+}
+
+// The player: every 12 frames a direction button pressed for 4 frames, now and then fire held.
+class SnakeInputScript {
+public:
+    explicit SnakeInputScript(std::uint32_t seed)
+        : m_random(seed)
+    {
+    }
+
+    void BeforeFrame(Console& console)
+    {
+        ++m_frame;
+        if (m_frame % 12 == 0) {
+            m_held = directions[std::uniform_int_distribution<std::size_t>(0, directions.size() - 1)(m_random)];
+            console.PressButton(m_held);
+        } else if (m_frame % 12 == 4 && !m_held.empty()) {
+            console.ReleaseButton(m_held);
+            m_held.clear();
+        }
+        if (m_frame % 90 == 0)
+            console.PressButton("fire");
+        else if (m_frame % 90 == 30)
+            console.ReleaseButton("fire");
+    }
+
+private:
+    static constexpr std::array<const char*, 4> directions { "right", "up", "left", "down" };
+    std::mt19937 m_random;
+    std::uint64_t m_frame { 0 };
+    std::string m_held;
+};
+
+void BM_SnakeFrames(benchmark::State& state)
+{
+    const auto directory = std::filesystem::temp_directory_path() / ("pixelora-bench-snake-" + std::to_string(getpid()));
+    std::filesystem::remove_all(directory);
+    std::filesystem::create_directories(directory);
+    Log::SetSink(nullptr);
+    ConsoleOptions options;
+    options.dataDirectory = directory;
+    options.seed = 11;
+    auto console = std::make_unique<Console>(options);
+    console->RunFrame();
+    Tap(*console, "start"); // the logo gives way to the selection
+    for (int page = 0; page < 3; ++page)
+        Tap(*console, "next"); // game 4
+    // Level 5: the snake plays among obstacles.
+    for (int level = 1; level < 5; ++level)
+        Tap(*console, "level");
+    Tap(*console, "start");
+
+    SnakeInputScript player(7);
+    std::int64_t frames = 0;
+    std::int64_t games = 1;
+    bool playing = true;
+    for (auto _ : state) {
+        player.BeforeFrame(*console);
+        console->RunFrame();
+        ++frames;
+        const bool nowPlaying = GameManager::Instance().playGameStatus == PlayGameStatus::PlaySnake;
+        games += nowPlaying && !playing ? 1 : 0;
+        playing = nowPlaying;
+        // After the last life an advertisement may come, then the finish menu: play again.
+        if (!playing && frames % 30 == 0)
+            console->Click("RePlay");
+        else if (!playing && frames % 30 == 15)
+            console->Click("closeAd");
+    }
+    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    state.counters["games"] = static_cast<double>(games);
+    console.reset();
+    std::filesystem::remove_all(directory);
+}
+// Real time: a finished game writes the saved file, which a measure of CPU time would hide.
+BENCHMARK(BM_SnakeFrames)->UseRealTime();
+
+} // namespace
+} // namespace pixelora
