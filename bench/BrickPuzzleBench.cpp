@@ -1,0 +1,75 @@
+// Frames per second of the frame loop while a brick puzzle is played by a random but seeded
+// player: presses and releases of right, left, down and rotate, the game started again from the
+// finish menu whenever it ends.
+
+#include "console/Console.h"
+#include "core/GameManager.h"
+#include "platform/Log.h"
+#include "screen/GUIManager.h"
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+namespace pixelora {
+namespace {
+
+void StartFromSelection(PlayGameStatus game)
+{
+    GUIManager& screen = GUIManager::Instance();
+    screen.menuStatus = MenuStatus::SelectingGame;
+    screen.selectGameStatus = static_cast<SelectGameStatus>(game);
+    screen.PressStartPauseGame();
+}
+
+void BM_BrickPuzzleFrames(benchmark::State& state)
+{
+    const auto game = static_cast<PlayGameStatus>(state.range(0));
+    const auto directory = std::filesystem::temp_directory_path() / ("pixelora-bench-brick-" + std::to_string(getpid()));
+    std::filesystem::remove_all(directory);
+    std::filesystem::create_directories(directory);
+    Log::SetSink(nullptr);
+    ConsoleOptions options;
+    options.dataDirectory = directory;
+    options.seed = 7;
+    auto console = std::make_unique<Console>(options);
+    console->RunFrame();
+    StartFromSelection(game);
+
+    // The player: every few frames one of the four buttons changes state.
+    std::mt19937 player(12345);
+    const std::array<std::string, 4> buttons { "right", "left", "down", "fire" };
+    std::array<bool, 4> held {};
+    std::int64_t frames = 0;
+    std::int64_t games = 1;
+    for (auto _ : state) {
+        if (player() % 6 == 0) {
+            const std::size_t button = player() % buttons.size();
+            if (held[button])
+                console->ReleaseButton(buttons[button]);
+            else
+                console->PressButton(buttons[button]);
+            held[button] = !held[button];
+        }
+        console->RunFrame();
+        ++frames;
+        if (GameManager::Instance().playGameStatus == PlayGameStatus::None && GUIManager::Instance().CurrentMenu() != nullptr) {
+            StartFromSelection(game);
+            ++games;
+        }
+    }
+    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    state.counters["games"] = static_cast<double>(games);
+    console.reset();
+    std::filesystem::remove_all(directory);
+}
+BENCHMARK(BM_BrickPuzzleFrames)->Arg(static_cast<int>(PlayGameStatus::PlayTetris))->ArgName("game")->UseRealTime();
+
+} // namespace
+} // namespace pixelora
