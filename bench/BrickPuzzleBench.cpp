@@ -69,7 +69,10 @@ void BM_BrickPuzzleFrames(benchmark::State& state)
     console.reset();
     std::filesystem::remove_all(directory);
 }
-BENCHMARK(BM_BrickPuzzleFrames)->Arg(static_cast<int>(PlayGameStatus::PlayTetris))->ArgName("game")->UseRealTime();
+BENCHMARK(BM_BrickPuzzleFrames)
+    ->ArgName("game")
+    ->ArgsProduct({ { 1, 10, 11, 12, 13, 14, 19 } })
+    ->UseRealTime();
 
 } // namespace
 } // namespace pixelora

@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "data/SetupData.h"
 #include "games/brickpuzzle/BrickPuzzleSetup.h"
+#include "games/brickpuzzle/TetrisFiveManager.h"
 #include "games/brickpuzzle/TetrisManager.h"
 #include "games/snake/SnakeManager.h"
 #include "games/snake/SnakeTwoManager.h"
@@ -20,6 +21,8 @@ void RegisterAllGames(GameManager& registry, const SetupData& data)
         "SnakeTwoManager", [snakeTwoSetup] { return std::make_unique<SnakeTwoManager>(snakeTwoSetup); });
     const auto brickPuzzle = std::make_shared<const BrickPuzzleSetup>(BrickPuzzleSetup::Read(data));
     registry.RegisterManagerTemplate("TetrisManager", [brickPuzzle] { return std::make_unique<TetrisManager>(brickPuzzle); });
+    registry.RegisterManagerTemplate(
+        "TetrisFiveManager", [brickPuzzle] { return std::make_unique<TetrisFiveManager>(brickPuzzle); });
 }
 
 } // namespace pixelora

@@ -2,6 +2,8 @@
 
 #include "console/Console.h"
 #include "core/GameManager.h"
+#include "games/brickpuzzle/TetrisFiveManager.h"
+#include "games/brickpuzzle/TetrisFiveMino.h"
 #include "games/brickpuzzle/TetrisManager.h"
 #include "games/brickpuzzle/TetrisMino.h"
 #include "platform/CallRecord.h"
@@ -80,6 +82,22 @@ protected:
         return *piece;
     }
 
+    template<typename Piece = TetrisMino>
+    Piece& PlaceNew(BrickPuzzleManager& manager, const std::string& templateName, Vector2 pivot)
+    {
+        auto* piece = static_cast<Piece*>(manager.ReplaceCurrentPiece(templateName, pivot));
+        EXPECT_NE(piece, nullptr) << templateName;
+        manager.UpdateGrid(*piece);
+        return *piece;
+    }
+
+    // Waits for the next falling piece and puts the named piece in its place.
+    TetrisMino& PlaceWhenFalling(BrickPuzzleManager& manager, const std::string& templateName, Vector2 pivot)
+    {
+        EXPECT_TRUE(RunUntil([&] { return manager.CurrentPiece() != nullptr && manager.CurrentPiece()->IsFalling(); }, 600));
+        return Place(manager, templateName, pivot);
+    }
+
     // Garbage dots on every column of a row but the ones given.
     static void FillRow(BrickPuzzleManager& manager, int row, std::vector<int> holes = {})
     {
@@ -99,6 +117,20 @@ protected:
     static int Count(const std::vector<std::string>& sounds, const std::string& operation)
     {
         return static_cast<int>(std::count(sounds.begin(), sounds.end(), operation));
+    }
+
+    static int CellsInRow(const BrickPuzzleManager& manager, int row)
+    {
+        int cells = 0;
+        for (int x = 0; x < StackGeometry::gridWidth; ++x)
+            cells += manager.Grid().Get(x, row) != nullptr ? 1 : 0;
+        return cells;
+    }
+    // Fills the board from a row to the top, column 0 left open so that no row is full.
+    static void FillToTheTop(BrickPuzzleManager& manager, int fromRow, int toRow = StackGeometry::gridHeight - 1)
+    {
+        for (int row = fromRow; row <= toRow; ++row)
+            FillRow(manager, row, { 0 });
     }
 
     static bool IsShown(const UIElement* element) { return element != nullptr && element->IsShown(); }

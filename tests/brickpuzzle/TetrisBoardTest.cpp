@@ -7,14 +7,6 @@ namespace {
 
 using TetrisBoardTest = BrickPuzzleFixture;
 
-int CellsInRow(const BrickPuzzleManager& manager, int row)
-{
-    int cells = 0;
-    for (int x = 0; x < StackGeometry::gridWidth; ++x)
-        cells += manager.Grid().Get(x, row) != nullptr ? 1 : 0;
-    return cells;
-}
-
 TEST_F(TetrisBoardTest, TwoSeparatedFullRowsAreFlashedBottomFirstAndScoreAsOneLanding)
 {
     TetrisManager& manager = StartGame();
@@ -102,15 +94,6 @@ TEST_F(TetrisBoardTest, TheContinueIsOfferedOnceAboveAThousandWithAVideoReady)
              Case { 1001, true, true, false }, Case { 1001, false, false, false }, Case { 5000, false, true, true } })
         EXPECT_EQ(BrickPuzzleManager::IsContinueOffered(test.score, test.continueUsed, test.videoReady), test.offered)
             << test.score << " " << test.continueUsed << " " << test.videoReady;
-}
-
-// Fills the board to the top without a full row, so that the falling piece tops out at once.
-void FillToTheTop(BrickPuzzleManager& manager, int fromRow)
-{
-    for (int row = fromRow; row < StackGeometry::gridHeight; ++row) {
-        for (int x = 1; x < StackGeometry::gridWidth; ++x)
-            manager.AddGarbageDot({ static_cast<float>(x), static_cast<float>(row) });
-    }
 }
 
 TEST_F(TetrisBoardTest, ATopOutAtAThousandEndsTheGameAndAtAThousandAndOneOffersTheContinue)
