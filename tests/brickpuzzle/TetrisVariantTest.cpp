@@ -108,7 +108,7 @@ TEST_F(TetrisVariantTest, ABombAtTheCornerClearsFiveByFiveAndNothingFallsIntoThe
                 manager.AddGarbageDot(cell);
         }
     }
-    TetrisMino& bomb = Place(manager, "TetrisMino_Bomb", { 0.0f, 0.0f });
+    const auto bomb = Place(manager, "TetrisMino_Bomb", { 0.0f, 0.0f }).Handle<TetrisMino>();
     ASSERT_TRUE(RunUntil([&] { return !bomb.IsAlive(); }, 60));
     for (int row = 0; row <= 6; ++row) {
         for (int x = 0; x < 10; ++x)
@@ -126,13 +126,13 @@ TEST_F(TetrisVariantTest, ABombNeverEndsTheGame)
 {
     TetrisManager& manager = StartGame(G::PlayTetrisSeven);
     FillToTheTop(manager, 0);
-    TetrisMino& bomb = Place(manager, "TetrisMino_Bomb", { 4.0f, 20.0f });
+    const auto bomb = Place(manager, "TetrisMino_Bomb", { 4.0f, 20.0f }).Handle<TetrisMino>();
     ASSERT_TRUE(RunUntil([&] { return !bomb.IsAlive(); }, 60));
     // Columns 2 to 6 of rows 15 to 19 are gone.
     EXPECT_EQ(CellsOf(manager, 19), (std::vector<Vector2> { { 1, 19 }, { 7, 19 }, { 8, 19 }, { 9, 19 }, { 10, 19 } }));
     Seconds(1.6f);
     EXPECT_TRUE(IsPlaying());
-    EXPECT_TRUE(manager.CurrentPiece() != nullptr && manager.CurrentPiece() != &bomb);
+    EXPECT_TRUE(manager.CurrentPiece() != nullptr && manager.CurrentPiece()->IsFalling());
 }
 
 TEST_F(TetrisVariantTest, ASingleBrickSinksToTheLowestEmptySlotOfItsColumn)
