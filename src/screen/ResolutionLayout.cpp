@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <tuple>
 
 namespace pixelora {
 
@@ -34,10 +36,18 @@ ResolutionLayout::ResolutionLayout(UITree& tree, const DataReader& setup)
     m_right = designed(casingRightImage);
     m_leftLabel = designed(casingLeftLabelImage);
     m_rightLabel = designed(casingRightLabelImage);
-    for (const auto& name : listControlButtonsLeft)
-        m_leftGroups.push_back(Group(name));
-    for (const auto& name : listControlButtonsRight)
-        m_rightGroups.push_back(Group(name));
+    // Each element moves once: not listed twice, nor listed beside a panel that holds it.
+    std::set<const UIElement*> moved;
+    for (auto [names, groups, key] : { std::tuple { &listControlButtonsLeft, &m_leftGroups, "listControlButtonsLeft" },
+             std::tuple { &listControlButtonsRight, &m_rightGroups, "listControlButtonsRight" } }) {
+        for (const auto& name : *names) {
+            groups->push_back(Group(name));
+            for (const Placed& placed : groups->back()) {
+                if (!moved.insert(placed.element).second)
+                    setup.Fail(key, "\"" + placed.element->Name() + "\" would move twice");
+            }
+        }
+    }
 }
 
 std::vector<ResolutionLayout::Placed> ResolutionLayout::Group(const std::string& name) const

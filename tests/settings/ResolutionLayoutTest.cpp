@@ -1,5 +1,6 @@
 #include "SettingsTestSupport.h"
 
+#include "console/Console.h"
 #include "screen/ResolutionLayout.h"
 
 #include <gtest/gtest.h>
@@ -118,17 +119,66 @@ TEST_F(ResolutionLayoutTest, AnEmptyDisplayKeepsTheDesign)
     ExpectRect(RectOf("casingLeftImage"), { 0, 0, 200, 2560 }, "left part");
 }
 
-TEST(ResolutionLayoutSetupTest, AClusterMissingFromTheLayoutIsNamed)
+TEST(ResolutionLayoutSetupTest, AMissingOrTwiceMovedClusterIsNamed)
 {
-    SettingsWorld setting;
-    nlohmann::json clusters = SmallCasingClusters();
-    clusters["listControlButtonsRight"] = { "fire", "turbo" };
-    try {
-        setting.world->Create<ResolutionLayout>(setting.tree, DataReader("resolution", clusters));
-        ADD_FAILURE() << "accepted";
-    } catch (const DataError& error) {
-        EXPECT_NE(std::string(error.what()).find("\"turbo\""), std::string::npos) << error.what();
+    struct Case {
+        const char* left;
+        const char* right;
+        const char* named;
+    };
+    for (const Case& test : { Case { R"(["up"])", R"(["fire", "turbo"])", "\"turbo\"" },
+             Case { R"(["up", "up"])", R"(["fire"])", "\"up\" would move twice" },
+             Case { R"(["up"])", R"(["fire", "fireCaption"])", "\"fireCaption\" would move twice" } }) {
+        SettingsWorld setting;
+        nlohmann::json clusters = SmallCasingClusters();
+        clusters["listControlButtonsLeft"] = nlohmann::json::parse(test.left);
+        clusters["listControlButtonsRight"] = nlohmann::json::parse(test.right);
+        try {
+            setting.world->Create<ResolutionLayout>(setting.tree, DataReader("resolution", clusters));
+            ADD_FAILURE() << "accepted " << test.named;
+        } catch (const DataError& error) {
+            EXPECT_NE(std::string(error.what()).find(test.named), std::string::npos) << error.what();
+        }
     }
+}
+
+TEST(ResolutionLayoutGameTest, OnEveryNarrowDisplayTheCasingFillsItAndEveryButtonIsOnIt)
+{
+    const auto directory = TestDataDirectory("resolution");
+    std::filesystem::create_directories(directory);
+    for (const auto& [width, height] : std::vector<std::pair<int, int>> { { 1080, 2160 }, { 1440, 2960 }, { 1080, 2400 }, { 720, 1600 }, { 600, 1600 } }) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        Platform::Current() = Platform {};
+        Platform::Current().displayWidth = width;
+        Platform::Current().displayHeight = height;
+        ConsoleOptions options;
+        options.dataDirectory = directory;
+        Console console(options);
+        console.RunFrame();
+        const UITree& tree = console.Ui();
+        // The layout is centred on the display; this much of it is seen across.
+        const float seen = std::min(1440.0f, ResolutionLayout::narrowestLayoutWidth
+                + (1440.0f - ResolutionLayout::narrowestLayoutWidth)
+                    * std::clamp((2560.0f * width / height - ResolutionLayout::narrowestLayoutWidth)
+                            / (1440.0f - ResolutionLayout::narrowestLayoutWidth),
+                        0.0f, 1.0f));
+        const float left = (1440.0f - seen) * 0.5f;
+        const float right = 1440.0f - left;
+        EXPECT_NEAR(tree.Get("casingLeftImage").Rect().x, left, tolerance);
+        EXPECT_NEAR(tree.Get("casingLeftImage").Rect().x + tree.Get("casingLeftImage").Rect().width,
+            tree.Get("casingCenterImage").Rect().x, tolerance);
+        EXPECT_NEAR(tree.Get("casingRightImage").Rect().x,
+            tree.Get("casingCenterImage").Rect().x + tree.Get("casingCenterImage").Rect().width, tolerance);
+        EXPECT_NEAR(tree.Get("casingRightImage").Rect().x + tree.Get("casingRightImage").Rect().width, right, tolerance);
+        tree.ForEach([&](UIElement& element) {
+            if (element.Kind() != UIKind::Button)
+                return;
+            EXPECT_GE(element.Rect().x, left - tolerance) << element.Name();
+            EXPECT_LE(element.Rect().x + element.Rect().width, right + tolerance) << element.Name();
+        });
+    }
+    Platform::Current() = Platform {};
+    std::filesystem::remove_all(directory);
 }
 
 } // namespace
