@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
@@ -25,25 +26,24 @@ std::unique_ptr<Console> StartConsole(const std::filesystem::path& directory)
 
 void BM_LogoFrames(benchmark::State& state)
 {
+    // The logo lasts about 470 frames: every iteration starts the console afresh (untimed) and
+    // times its first 400 frames, so every frame measured is a logo frame.
+    constexpr int framesPerStart { 400 };
     const auto directory = std::filesystem::temp_directory_path() / ("pixelora-bench-logo-" + std::to_string(getpid()));
-    auto console = StartConsole(directory);
     std::int64_t frames = 0;
     for (auto _ : state) {
-        console->RunFrame();
-        ++frames;
-        // The logo lasts about 470 frames: start it again so every frame measured is a logo frame.
-        if (frames % 400 == 0) {
-            state.PauseTiming();
-            console.reset();
-            console = StartConsole(directory);
-            state.ResumeTiming();
-        }
+        auto console = StartConsole(directory);
+        const auto begin = std::chrono::steady_clock::now();
+        for (int frame = 0; frame < framesPerStart; ++frame)
+            console->RunFrame();
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+        frames += framesPerStart;
     }
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
-    console.reset();
     std::filesystem::remove_all(directory);
 }
-BENCHMARK(BM_LogoFrames);
+BENCHMARK(BM_LogoFrames)->UseManualTime()->Iterations(50);
 
 void BM_SelectionFrames(benchmark::State& state)
 {

@@ -73,10 +73,11 @@ void IntroductionMenu::BuildGridMino(const SetupData& data)
             reader.Fail("fillOrder", "every entry must be [column, row]");
         const int x = cell[0].get<int>();
         const int y = cell[1].get<int>();
+        const std::string where = std::string("[").append(std::to_string(x)).append(", ").append(std::to_string(y)).append("]");
         if (x < 0 || x >= Preview::width || y < 0 || y >= Preview::height)
-            reader.Fail("fillOrder", "[" + std::to_string(x) + ", " + std::to_string(y) + "] is off the screen");
+            reader.Fail("fillOrder", where + " is off the screen");
         if (!seen.emplace(x, y).second)
-            reader.Fail("fillOrder", "[" + std::to_string(x) + ", " + std::to_string(y) + "] is listed twice");
+            reader.Fail("fillOrder", where + " is listed twice");
         auto dot = std::make_unique<Dot>();
         dot->SetLocalPosition({ static_cast<float>(x), static_cast<float>(y) });
         // Dark until the logo lights them one by one.
