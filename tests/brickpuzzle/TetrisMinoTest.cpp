@@ -170,5 +170,22 @@ TEST_F(TetrisMinoTest, HeldKeyboardKeysDoActOnTheNextPiece)
     EXPECT_EQ(piece.LocalPosition().x, pausedColumn);
 }
 
+TEST_F(TetrisMinoTest, ASoftDropHeldIntoAPauseStopsUntilTheGameRunsAgain)
+{
+    TetrisManager& manager = StartGame();
+    TetrisMino& piece = Place(manager, "TetrisMino_O", { 5.0f, 15.0f });
+    GameManager::Instance().StartMoveDown();
+    Frames(16); // past the hold delay: one row a frame
+    const float row = piece.LocalPosition().y;
+    Frames(1);
+    ASSERT_EQ(piece.LocalPosition().y, row - 1.0f);
+    GUIManager::Instance().PressStartPauseGame();
+    Frames(30);
+    EXPECT_EQ(piece.LocalPosition().y, row - 1.0f);
+    GUIManager::Instance().PressStartPauseGame();
+    Frames(1);
+    EXPECT_EQ(piece.LocalPosition().y, row - 2.0f);
+}
+
 } // namespace
 } // namespace pixelora

@@ -47,8 +47,11 @@ void FallingPiece::BecomeFalling()
 
 void FallingPiece::Update()
 {
-    // A piece made falling during this frame's handlers waits for the next frame.
-    if (!m_falling || World::Current().Clock().FrameCount() <= m_becameFallingFrame)
+    // A piece made falling during this frame's handlers waits for the next frame. While the game
+    // clock is stopped nothing moves: a down or sideways command held into a pause would otherwise
+    // go on repeating, since its release is not delivered until the game runs again.
+    const GameClock& clock = World::Current().Clock();
+    if (!m_falling || clock.IsStopped() || clock.FrameCount() <= m_becameFallingFrame)
         return;
     if (!m_fallStarted)
         BeginFallingFrame();

@@ -30,9 +30,6 @@ public:
     void DestroyGridInBombRange(Vector2 position);
     static Vector2 GetValidBombPos(Vector2 position);
 
-    // The rules of the running variant (brick puzzle I until StartGame has chosen).
-    const TetrisVariantRules& Rules() const { return *rules; }
-
     bool dontChangeGridState { false };
     int tetrisMinoDown { 8 };
 
