@@ -206,6 +206,7 @@ std::vector<std::pair<std::string, std::string>> BrickPuzzleManager::DumpState()
         { "variant", VariantName() },
         { "score", std::to_string(currentScore) },
         { "lines", std::to_string(currentLines) },
+        { "rowsCleared", std::to_string(rowsCleared) },
         { "goal", SaveManager::speed >= 10 ? "Endless" : std::to_string(SaveManager::goalTetris) },
         { "levelMultiScore", std::to_string(levelMultiScore) },
         { "relivePlayer", relivePlayer ? "true" : "false" },
@@ -562,6 +563,7 @@ Routine BrickPuzzleManager::CheckFullRowProcess()
         GetMinoInFullRow(y);
         startRowDownIndex = y + towardEntry;
         ++numberOfRowsIsCleard;
+        ++rowsCleared;
         co_await WaitForRoutine(RowFlashProcess());
         for (const auto& cell : listMinoFullRow)
             DeleteCell(cell.Get());

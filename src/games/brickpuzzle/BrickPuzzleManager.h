@@ -107,6 +107,8 @@ public:
     int skipBombTimes { 0 };
     int skipSingleTimes { 0 };
     int startRowDownIndex { 0 };
+    // Rows removed in this game, for the sim's dump.
+    int rowsCleared { 0 };
 
 protected:
     // Where the variants differ.

@@ -1,0 +1,34 @@
+#include "SimRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+namespace pixelora {
+namespace {
+
+std::string RunScript(const std::string& script)
+{
+    std::istringstream input(script);
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(SimRunner::Main({}, input, out, err), 0) << err.str();
+    return out.str();
+}
+
+TEST(BrickPuzzleSimTest, BrickPuzzleOneRunsFromTheLogoToTheFinishMenuAndDumpsItsState)
+{
+    const std::string out = RunScript("frames 1\ntap start\nseconds 0.5\ntap start\nseconds 1\ndump state\ndump next\n"
+                                      "key down down\nseconds 60\ndump state\ndump ui\n");
+    for (const char* line : { "playGameStatus=PlayTetris\n", "TetrisManager.variant=I\n", "TetrisManager.score=0\n",
+             "TetrisManager.goal=20\n", "TetrisManager.previewPosition=14,10\n", "TetrisManager.pieceFalling=true\n" })
+        EXPECT_NE(out.find(line), std::string::npos) << line;
+    EXPECT_NE(out.find("TetrisManager.piece=TetrisMino_"), std::string::npos);
+    // The held soft drop piles the pieces up until the stack tops out.
+    EXPECT_NE(out.find("playGameStatus=None\n"), std::string::npos);
+    EXPECT_NE(out.find("finishMenu shown"), std::string::npos);
+}
+
+} // namespace
+} // namespace pixelora
