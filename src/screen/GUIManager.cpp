@@ -601,6 +601,12 @@ Routine GUIManager::ShowGridEndAndGameOverProcess()
             co_await WaitSeconds(RiseAndSinkStepTime());
         }
     }
+    if (Object* sheet = FillSheet())
+        sheet->SetActive(false);
+    // The brick puzzle finishes a little after its fill (once the sheet is hidden); a finish menu
+    // shown before that would let replay start a game that the old one's finish then removes.
+    // The shield stays up meanwhile, so nothing can pause the game that is finishing.
+    co_await WaitUntil([] { return GameManager::Instance().playGameStatus == PlayGameStatus::None; });
     EndSheetAnimation();
     AdvertisingManager::Instance().ShowInterstitial(0);
 }
