@@ -31,6 +31,11 @@ Canvas::Canvas(int width, int height)
 
 void Canvas::Blend(int x, int y, Rgba color, float coverage)
 {
+    if (color.a == 255 && coverage >= 1.0f) {
+        m_pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x)]
+            = 0xFF000000u | (static_cast<std::uint32_t>(color.r) << 16) | (static_cast<std::uint32_t>(color.g) << 8) | color.b;
+        return;
+    }
     const float alpha = static_cast<float>(color.a) / 255.0f * coverage;
     if (alpha <= 0.0f)
         return;
@@ -77,15 +82,34 @@ float Canvas::RoundedRectDistance(float px, float py, float x, float y, float wi
 
 void Canvas::FillRoundedRect(float x, float y, float width, float height, float radius, Rgba color)
 {
-    Fill([=](float px, float py) { return RoundedRectDistance(px, py, x, y, width, height, radius); },
-        [color](float, float) { return color; }, x, y, x + width, y + height);
+    FillRoundedRectGradient(x, y, width, height, radius, color, color);
 }
 
 void Canvas::FillRoundedRectGradient(float x, float y, float width, float height, float radius, Rgba top, Rgba bottom)
 {
-    Fill([=](float px, float py) { return RoundedRectDistance(px, py, x, y, width, height, radius); },
-        [=](float, float py) { return Rgba::Mix(top, bottom, (py - y) / std::max(1.0f, height)); }, x, y, x + width,
-        y + height);
+    // The casing is most of the window: only the pixels near the edge need the distance; the
+    // rest are inside, and the colour changes only from row to row.
+    const float r = std::max(0.0f, std::min({ radius, width * 0.5f, height * 0.5f }));
+    const int x0 = std::max(0, static_cast<int>(std::floor(x)) - 1);
+    const int y0 = std::max(0, static_cast<int>(std::floor(y)) - 1);
+    const int x1 = std::min(m_width, static_cast<int>(std::ceil(x + width)) + 1);
+    const int y1 = std::min(m_height, static_cast<int>(std::ceil(y + height)) + 1);
+    for (int row = y0; row < y1; ++row) {
+        const float py = static_cast<float>(row) + 0.5f;
+        const Rgba color = Rgba::Mix(top, bottom, (py - y) / std::max(1.0f, height));
+        const bool straightRow = py >= y + r + 1.0f && py <= y + height - r - 1.0f;
+        const bool innerRow = py >= y + 1.0f && py <= y + height - 1.0f;
+        for (int column = x0; column < x1; ++column) {
+            const float px = static_cast<float>(column) + 0.5f;
+            const bool innerColumn = px >= x + 1.0f && px <= x + width - 1.0f;
+            const bool straightColumn = px >= x + r + 1.0f && px <= x + width - r - 1.0f;
+            float coverage = 1.0f;
+            if (!(innerRow && innerColumn && (straightRow || straightColumn)))
+                coverage = std::clamp(0.5f - RoundedRectDistance(px, py, x, y, width, height, r), 0.0f, 1.0f);
+            if (coverage > 0.0f)
+                Blend(column, row, color, coverage);
+        }
+    }
 }
 
 void Canvas::FillCircle(float centerX, float centerY, float radius, Rgba color)

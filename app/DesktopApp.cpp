@@ -86,16 +86,29 @@ DesktopApp::~DesktopApp()
 
 int DesktopApp::Run()
 {
-    if (!ChooseDataDirectory() || !StartSdl() || !CreateWindow())
+    const bool report = std::getenv("PIXELORA_FIRST_FRAME_REPORT") != nullptr;
+    auto phase = [report](const char* name) {
+        if (report)
+            std::cerr << "pixelora: " << name << " at "
+                      << std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - startTime).count() / 1000.0 << " ms\n";
+    };
+    if (!ChooseDataDirectory() || !StartSdl())
         return 1;
+    phase("SDL started");
+    if (!CreateWindow())
+        return 1;
+    phase("window open");
     std::string fontError;
     if (!m_texts.Open(fontError)) {
         std::cerr << "pixelora: " << fontError << '\n';
         return 1;
     }
+    phase("font found");
     InstallPlatform();
+    phase("sound and controllers");
     if (!CreateConsole())
         return 1;
+    phase("console built");
     return m_options.screenshotFile.empty() ? RunWindow() : RunScreenshot();
 }
 

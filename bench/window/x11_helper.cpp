@@ -1,0 +1,151 @@
+// A small X11 helper for measure_window.sh: waits for a window to show something, sends keys
+// through the XTest extension, and saves what a window shows as a PNG.
+//   x11_helper wait TITLE      prints the wall-clock time (ns) when a window whose title contains
+//                              TITLE is mapped and no longer one flat colour
+//   x11_helper keys TITLE K... sends each key (an X keysym name), click:X,Y or sleep:MS
+//   x11_helper shot TITLE FILE saves the window's picture
+// Built by the script: g++ x11_helper.cpp -lX11 libXtst.so.6 $(pkg-config --cflags --libs sdl2 SDL2_image)
+#include <SDL.h>
+#include <SDL_image.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <thread>
+
+extern "C" int XTestFakeKeyEvent(Display*, unsigned int, int, unsigned long);
+extern "C" int XTestFakeButtonEvent(Display*, unsigned int, int, unsigned long);
+extern "C" int XTestFakeMotionEvent(Display*, int, int, int, unsigned long);
+
+namespace {
+
+Window FindWindow(Display* display, Window window, const char* title)
+{
+    char* name = nullptr;
+    if (XFetchName(display, window, &name) && name != nullptr) {
+        const bool match = std::strstr(name, title) != nullptr;
+        XFree(name);
+        XWindowAttributes attributes;
+        if (match && XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable)
+            return window;
+    }
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count))
+        return 0;
+    Window found = 0;
+    for (unsigned int index = 0; index < count && found == 0; ++index)
+        found = FindWindow(display, children[index], title);
+    if (children != nullptr)
+        XFree(children);
+    return found;
+}
+
+XImage* Grab(Display* display, Window window)
+{
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes))
+        return nullptr;
+    return XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width), static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+}
+
+bool ShowsSomething(XImage* image)
+{
+    const unsigned long first = XGetPixel(image, 0, 0);
+    for (int y = 0; y < image->height; y += 7) {
+        for (int x = 0; x < image->width; x += 7) {
+            if (XGetPixel(image, x, y) != first)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3)
+        return 2;
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr)
+        return 1;
+    const std::string command = argv[1];
+    const char* title = argv[2];
+    if (command == "wait") {
+        for (int attempt = 0; attempt < 20000; ++attempt) {
+            if (Window window = FindWindow(display, DefaultRootWindow(display), title)) {
+                if (XImage* image = Grab(display, window)) {
+                    const bool drawn = ShowsSomething(image);
+                    XDestroyImage(image);
+                    if (drawn) {
+                        const auto now = std::chrono::system_clock::now().time_since_epoch();
+                        std::printf("%lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+                        return 0;
+                    }
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return 1;
+    }
+    if (command == "keys") {
+        // Without a window manager the keyboard follows the pointer: put both on the window.
+        if (Window window = FindWindow(display, DefaultRootWindow(display), title)) {
+            XWarpPointer(display, None, window, 0, 0, 0, 0, 20, 20);
+            XSetInputFocus(display, window, RevertToParent, CurrentTime);
+            XFlush(display);
+        }
+        for (int index = 3; index < argc; ++index) {
+            if (std::strncmp(argv[index], "click:", 6) == 0) {
+                int x = 0;
+                int y = 0;
+                std::sscanf(argv[index] + 6, "%d,%d", &x, &y);
+                XTestFakeMotionEvent(display, -1, x, y, 0);
+                XFlush(display);
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                XTestFakeButtonEvent(display, 1, True, 0);
+                XFlush(display);
+                std::this_thread::sleep_for(std::chrono::milliseconds(60));
+                XTestFakeButtonEvent(display, 1, False, 0);
+                XFlush(display);
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                continue;
+            }
+            if (std::strncmp(argv[index], "sleep:", 6) == 0) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(argv[index] + 6)));
+                continue;
+            }
+            const KeyCode code = XKeysymToKeycode(display, XStringToKeysym(argv[index]));
+            XTestFakeKeyEvent(display, code, True, 0);
+            XFlush(display);
+            std::this_thread::sleep_for(std::chrono::milliseconds(60));
+            XTestFakeKeyEvent(display, code, False, 0);
+            XFlush(display);
+            std::this_thread::sleep_for(std::chrono::milliseconds(120));
+        }
+        return 0;
+    }
+    if (command == "shot" && argc == 4) {
+        const Window window = FindWindow(display, DefaultRootWindow(display), title);
+        XImage* image = window != 0 ? Grab(display, window) : nullptr;
+        if (image == nullptr)
+            return 1;
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, image->width, image->height, 32, SDL_PIXELFORMAT_ARGB8888);
+        for (int y = 0; y < image->height; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+            for (int x = 0; x < image->width; ++x)
+                row[x] = 0xFF000000u | static_cast<Uint32>(XGetPixel(image, x, y) & 0xFFFFFFu);
+        }
+        const int status = IMG_SavePNG(surface, argv[3]);
+        SDL_FreeSurface(surface);
+        XDestroyImage(image);
+        return status == 0 ? 0 : 1;
+    }
+    return 2;
+}
