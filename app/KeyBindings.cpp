@@ -22,7 +22,7 @@ const std::vector<KeyBinding>& KeyBindings::Keyboard()
         { SDLK_b, "B", ButtonAndKey("fire", Key::B), WindowAction::None, "rotate / fire" },
         { SDLK_RETURN, "Enter", Button("start"), WindowAction::None, "start / pause" },
         { SDLK_KP_ENTER, "Keypad Enter", Button("start"), WindowAction::None, "start / pause" },
-        { SDLK_ESCAPE, "Escape", KeyOnly(Key::Escape), WindowAction::None, "back (closes a menu, leaves a game)" },
+        { SDLK_ESCAPE, "Escape", KeyOnly(Key::Escape), WindowAction::None, "back (closes a menu)" },
         { SDLK_BACKSPACE, "Backspace", Button("exit"), WindowAction::None, "exit button" },
         { SDLK_l, "L", Button("level"), WindowAction::None, "level" },
         { SDLK_s, "S", Button("speed"), WindowAction::None, "speed" },

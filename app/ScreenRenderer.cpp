@@ -332,7 +332,7 @@ void ScreenRenderer::DrawHelp()
         lines.push_back(std::string(binding.buttonLabel) + ":  " + binding.description);
     lines.push_back("Left stick:  directions");
 
-    const int size = std::max(8, std::min(height / (static_cast<int>(lines.size()) + 4), static_cast<int>(width / 26)));
+    const int size = std::max(8, std::min(height / (static_cast<int>(lines.size()) + 4), static_cast<int>(width / 28)));
     int y = size;
     for (std::size_t index = 0; index < lines.size(); ++index) {
         const bool heading = index == 0 || lines[index] == "Game controller";

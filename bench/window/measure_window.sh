@@ -4,7 +4,7 @@
 # process to its first picture on screen (the window mapped and no longer one flat colour, as
 # seen from outside). With --ltris it measures Debian's ltris the same way (install it first:
 # apt-get install ltris; it is not a dependency of Pixelora).
-# usage: bench/window/measure_window.sh [BUILD_DIR] [--ltris]
+# usage: [WINDOW_SIZE=WxH] bench/window/measure_window.sh [BUILD_DIR] [--ltris]
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-$here/../../build}
@@ -21,7 +21,7 @@ trap cleanup EXIT INT TERM
 
 g++ -O2 -o "$work/x11_helper" "$here/x11_helper.cpp" -lX11 /usr/lib/x86_64-linux-gnu/libXtst.so.6 \
     $(pkg-config --cflags --libs sdl2 SDL2_image)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 2048x2048x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb_pid=$!
 while [ ! -s "$work/display" ]; do sleep 0.05; done
 DISPLAY=:$(cat "$work/display")
@@ -73,11 +73,12 @@ seconds 30
 SCRIPT
 mkdir -p "$work/data"
 started=$(now_ns)
-"$build/pixelora" --replay "$work/play.sim" --window-size 540x960 --data-dir "$work/data" 2>"$work/pixelora.log" &
+size=${WINDOW_SIZE:-540x960}
+"$build/pixelora" --replay "$work/play.sim" --window-size "$size" --data-dir "$work/data" 2>"$work/pixelora.log" &
 app_pid=$!
 first=$("$work/x11_helper" wait Pixelora)
 sleep 1
-printf 'pixelora (brick puzzle I, 540x960):  '
+printf 'pixelora (brick puzzle I, %s):  ' "$size"
 measure "$started" Pixelora "$first"
 kill -TERM "$app_pid"
 wait "$app_pid" 2>/dev/null || true
