@@ -6,6 +6,7 @@
 #include "SimScript.h"
 
 #include "data/DataError.h"
+#include "platform/CallRecord.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "screen/GUIManager.h"
@@ -323,8 +324,9 @@ int DesktopApp::RunWindow()
             Render(false);
         if (++iterations % 64 == 0) {
             m_links.Reap();
-            // The window has no `dump log`; the lines went to the sink already.
+            // The window has no `dump log` or `dump sounds`: what the sim keeps for them is let go.
             Log::TakeLines();
+            CallRecord::Take();
         }
         std::this_thread::sleep_until(pacer.NextDeadline());
     }
