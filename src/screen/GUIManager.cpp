@@ -334,8 +334,15 @@ void GUIManager::ResumeGame()
 void GUIManager::StartSelectedGame()
 {
     AudioManager::Instance().ClickButton();
-    if (selectGameStatus != SelectGameStatus::None)
-        GameManager::Instance().StartGameNumber(static_cast<PlayGameStatus>(selectGameStatus));
+    if (selectGameStatus != SelectGameStatus::None) {
+        GameManager& games = GameManager::Instance();
+        const auto game = static_cast<PlayGameStatus>(selectGameStatus);
+        games.StartGameNumber(game);
+        // A game that is not available yet starts nothing (the registry logs it): the selection
+        // stays as it was instead of leaving a console with neither a game nor a menu.
+        if (!games.IsStartable(game))
+            return;
+    }
     menuStatus = MenuStatus::None;
     selectGameStatus = SelectGameStatus::None;
     if (auto* introduction = IntroductionMenu::InstanceIfAlive())

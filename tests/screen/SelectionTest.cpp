@@ -1,6 +1,7 @@
 #include "ScreenTestSupport.h"
 
 #include "data/Config.h"
+#include "platform/Log.h"
 #include "save/SaveManager.h"
 
 namespace pixelora::testing {
@@ -138,6 +139,39 @@ TEST_F(SelectionTest, StartingAGameLeavesTheSelectionAndChangesTheExitCaption)
     EXPECT_EQ(Ui("exitBtnLabel").Text(), "EXIT\nMENU");
     EXPECT_EQ(CallCount("StartGame"), 1u);
     EXPECT_EQ(Introduction().GetGPGSIds(), Config::Get("leaderboard_snake_ii"));
+}
+
+TEST_F(SelectionTest, AGameNotAvailableYetLeavesTheSelectionAsItWas)
+{
+    // The console as shipped, without the stand-in game: only the games built so far can start.
+    ConsoleOptions options;
+    options.dataDirectory = directory;
+    std::filesystem::create_directories(directory);
+    console = std::make_unique<Console>(options);
+    Frames(1);
+    Tap("start");
+    int missing = 0;
+    for (int game = 1; game <= 19 && missing == 0; ++game)
+        missing = GameManager::Instance().IsStartable(static_cast<PlayGameStatus>(game)) ? 0 : game;
+    if (missing == 0)
+        GTEST_SKIP() << "every game is available";
+    StartGame(missing);
+    Log::TakeLines();
+    for (const char* button : { "start", "fire" }) {
+        Tap(button);
+        EXPECT_EQ(GameManager::Instance().playGameStatus, PlayGameStatus::None) << button;
+        EXPECT_EQ(Gui().menuStatus, MenuStatus::SelectingGame) << button;
+        EXPECT_EQ(static_cast<int>(Gui().selectGameStatus), missing) << button;
+        ASSERT_NE(Introduction().CurrentPreview(), nullptr) << button;
+        EXPECT_EQ(Introduction().CurrentPreview()->game, missing) << button;
+        EXPECT_EQ(Ui("exitBtnLabel").Text(), "EXIT\nGAME") << button;
+        EXPECT_EQ(Log::TakeLines().size(), 1u) << button << ": the registry's one line";
+    }
+    // The selection still works: the next game is shown, and exit opens the exit menu.
+    Tap("next");
+    EXPECT_EQ(static_cast<int>(Gui().selectGameStatus), missing % 19 + 1);
+    Tap("exit");
+    EXPECT_TRUE(Shown("exitMenu"));
 }
 
 TEST_F(SelectionTest, TheFifthAndTenthStartShowTheFeedbackPromptInsteadOfTheLogo)
