@@ -631,23 +631,42 @@ Routine GUIManager::ShowGridWinProcess()
 
 void GUIManager::ShowRewardVideoPanel() { StartRoutine(ShowRewardVideoPanelProcess()); }
 
+// The offer belongs to the game that made it: once that game has gone (the exit button or escape
+// during the offer), the panel goes too, and its end cannot reach a game started meanwhile.
+bool GUIManager::RewardOfferLapsed(const ObjectHandle<GameManagerBase>& game)
+{
+    if (game.IsAlive())
+        return false;
+    Hide(rewardVideoPanel);
+    return true;
+}
+
 Routine GUIManager::ShowRewardVideoPanelProcess()
 {
+    const ObjectHandle<GameManagerBase> game = GameManager::Instance().currentGameManagerObj;
     Show(shieldPanel);
     co_await WaitSeconds(1.0f);
     Hide(shieldPanel);
+    if (RewardOfferLapsed(game))
+        co_return;
     Show(rewardVideoPanel);
     int countDown = rewardCountDownStart;
     SetText(rewardVideoCountDownText, std::to_string(countDown));
     co_await WaitSeconds(1.0f);
     for (int second = 0; second < rewardCountDownStart - 1; ++second) {
+        if (RewardOfferLapsed(game))
+            co_return;
         --countDown;
         SetText(rewardVideoCountDownText, std::to_string(countDown));
         co_await WaitSeconds(1.0f);
     }
+    if (RewardOfferLapsed(game))
+        co_return;
     --countDown;
     SetText(rewardVideoCountDownText, std::to_string(countDown));
     co_await WaitSeconds(0.2f);
+    if (RewardOfferLapsed(game))
+        co_return;
     if (IsShown(rewardVideoPanel)) {
         Hide(rewardVideoPanel);
         GameManager::Instance().GameOver();

@@ -10,6 +10,7 @@
 
 namespace pixelora {
 
+class GameManagerBase;
 class TextOnOff;
 class UIElement;
 class UITree;
@@ -154,6 +155,7 @@ private:
     Routine ShowGridEndAndGameOverProcess();
     Routine ShowGridWinProcess();
     Routine ShowRewardVideoPanelProcess();
+    bool RewardOfferLapsed(const ObjectHandle<GameManagerBase>& game);
     Routine EnableRightBorderGridProcess();
 
     UIElement* currentMenu { nullptr };

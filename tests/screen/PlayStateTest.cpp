@@ -196,6 +196,30 @@ TEST_F(PlayStateTest, AnAnsweredContinueOfferEndsOnlyOnce)
     EXPECT_EQ(CallCount("GameOver"), 1u);
 }
 
+TEST_F(PlayStateTest, AContinueOfferGoesWithTheGameLeftByEscape)
+{
+    for (const int leaveAfter : { 30, 150 }) {
+        calls.clear();
+        BootToSelection();
+        StartGame(1);
+        Gui().ShowRewardVideoPanel();
+        Frames(leaveAfter);
+        Escape();
+        ASSERT_EQ(GameManager::Instance().playGameStatus, PlayGameStatus::None) << leaveAfter;
+        ASSERT_EQ(Gui().menuStatus, MenuStatus::SelectingGame) << leaveAfter;
+        // Fire is not under the panel: the same game starts again before the old offer would end.
+        Frames(60);
+        EXPECT_FALSE(Shown("rewardVideoPanel")) << leaveAfter;
+        Tap("fire");
+        ASSERT_EQ(GameManager::Instance().playGameStatus, PlayGameStatus::PlayTetris) << leaveAfter;
+        Frames(400);
+        EXPECT_FALSE(Shown("rewardVideoPanel")) << leaveAfter;
+        EXPECT_FALSE(Shown("shieldPanel")) << leaveAfter;
+        EXPECT_EQ(CallCount("GameOver"), 0u) << leaveAfter << ": the old offer ended the new game";
+        EXPECT_EQ(GameManager::Instance().playGameStatus, PlayGameStatus::PlayTetris) << leaveAfter;
+    }
+}
+
 TEST_F(PlayStateTest, AShownShieldBlocksEveryConsoleButton)
 {
     BootToSelection();
