@@ -254,6 +254,35 @@ TEST_F(SnakeConsoleTest, TheTwentySecondFoodRaisesLevelOrSpeed)
     }
 }
 
+// A direction held as the 22nd food is eaten is let go during the win picture, when no head
+// hears it; on the next level, letting go of fire must still return the snake to its pace.
+TEST_F(SnakeConsoleTest, AButtonReleasedDuringTheWinPictureLeavesNoFastMoveBehind)
+{
+    SnakeManagerBase* manager = Start(snake);
+    GameManager& games = GameManager::Instance();
+    manager->ateFoodNumber = 21;
+    manager->Food()->SetLocalPosition({ 5, 0 });
+    manager->UpdateGrid(*manager->Food());
+    games.StartMoveRight();
+    Frames(1); // the head steps right at once onto the 22nd food
+    ASSERT_EQ(manager->SnakePlayer(), nullptr);
+    ASSERT_EQ(SaveManager::level, 2);
+    games.EndMoveRight();
+    Seconds(GUIManager::Instance().timeShowingGridWin + 0.05f);
+    ASSERT_NE(manager->SnakePlayer(), nullptr);
+
+    Frames(2);
+    games.StartEnter();
+    Frames(10);
+    games.EndEnter();
+    Frames(1);
+    EXPECT_EQ(manager->SnakePlayer()->snakePlayerStatus, S::Idle);
+    const Vector2 released = Cell(manager->SnakePlayer());
+    Frames(40); // fast, this would be four more steps; at the pace the next is not yet due
+    ASSERT_NE(manager->SnakePlayer(), nullptr);
+    EXPECT_EQ(Cell(manager->SnakePlayer()), released);
+}
+
 TEST_F(SnakeConsoleTest, FoodIsNeverPlacedOnTheSnakeOrAnObstacle)
 {
     for (const PlayGameStatus game : { snake, snakeTwo }) {

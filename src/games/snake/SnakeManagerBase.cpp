@@ -316,6 +316,10 @@ void SnakeManagerBase::ShowDestroySnakeEffect(Vector2 position)
 
 void SnakeManagerBase::ResetAllObj()
 {
+    // A button held as the head goes is released while there is no head to hear it; left set, its
+    // hold would keep the next head racing after the other button is let go.
+    moveFastThroughDirectionBtn = false;
+    moveFastThroughEnter = false;
     grid.ClearAll();
     World& world = World::Current();
     world.Destroy(snakePlayer.Get());
