@@ -62,6 +62,25 @@ TEST_F(SnakeConsoleTest, TheFirstStepComesOnTheFirstFrameThenAbout113SecondsApar
     EXPECT_EQ(last, (Vector2 { 7, 0 }));
 }
 
+// After some frames, one second later reads a hair less than 1 s apart in game time (frame 185
+// and frame 245 here); the step must still be due on that frame, not one frame later.
+TEST_F(SnakeConsoleTest, TheStepIsDueOnTheFrameItsIntervalHasPassed)
+{
+    Frames(124); // 184 frames in all: the first step comes on frame 185
+    SnakeManagerBase* manager = Start(snake);
+    Arrange(*manager, { { 4, 0 }, { 3, 0 }, { 2, 0 } }, S::MoveRight, { 0, 19 });
+    std::vector<int> stepFrames;
+    Vector2 last = Cell(manager->SnakePlayer());
+    for (int frame = 185; frame <= 260; ++frame) {
+        Frames(1);
+        const Vector2 now = Cell(manager->SnakePlayer());
+        if (now != last)
+            stepFrames.push_back(frame);
+        last = now;
+    }
+    EXPECT_EQ(stepFrames, (std::vector<int> { 185, 253 }));
+}
+
 // Holding fire steps every 0.13 s counted in whole frames: 8 frames reach 0.13 s, the 9th steps.
 TEST_F(SnakeConsoleTest, HoldingFireStepsFastUntilReleased)
 {

@@ -10,6 +10,9 @@ namespace pixelora {
 namespace {
 
 constexpr double moveSoundInterval { 0.2 };
+// Game times are whole frames times 1/60 s, and their difference can come out a hair short of
+// the interval it spans (1 s after some frames), which would hold a due step back by a frame.
+constexpr double timeTolerance { 1e-6 };
 
 } // namespace
 
@@ -30,7 +33,7 @@ double SnakePlayerControllerBase::Now() const { return World::Current().Clock().
 
 bool SnakePlayerControllerBase::IsStepDue() const
 {
-    return Now() - fall >= static_cast<double>(SaveManager::snakeRateMoveTimer);
+    return Now() - fall + timeTolerance >= static_cast<double>(SaveManager::snakeRateMoveTimer);
 }
 
 void SnakePlayerControllerBase::CheckUserInput()
