@@ -15,6 +15,7 @@
 #include "screen/TextOnOff.h"
 #include "screen/UITree.h"
 #include "services/AdvertisingManager.h"
+#include "services/HouseAdService.h"
 
 #include <array>
 
@@ -212,6 +213,13 @@ void GUIManager::Update()
 {
     if (!World::Current().Input().GetKeyDown(Key::Escape))
         return;
+    // A full-screen advertisement card has the screen, as an outside network's own window would:
+    // the key is the card's, not the game's under it (an exit there would wait for a second card
+    // behind a shield that nothing takes down).
+    if (const AdvertisingManager* ads = AdvertisingManager::InstanceIfAlive()) {
+        if (const HouseAdService* house = ads->HouseService(); house != nullptr && house->IsShowingCard())
+            return;
+    }
     if (IsShown(currentMenu))
         BackSelectGameMenu();
     else

@@ -123,6 +123,28 @@ TEST_F(AdvertisingTest, AClosedRewardedCardEndsTheGameAndAFinishedOneGivesTheCon
     }
 }
 
+TEST_F(AdvertisingTest, EscapeDuringAnAdvertisementCardIsTheCardsNotTheGames)
+{
+    BootToSelection();
+    // An interstitial is due, so an exit now would want to show one over the rewarded card.
+    WaitUntilTime(*this, 47.0);
+    StartGame(1);
+    Gui().ShowRewardVideoPanel();
+    Frames(90);
+    Click("WatchRewardVideo");
+    ASSERT_TRUE(Shown("rewardedAd"));
+    Escape();
+    EXPECT_EQ(GameManager::Instance().playGameStatus, PlayGameStatus::PlayTetris) << "the game under the card goes on";
+    EXPECT_FALSE(Shown("exitMenu"));
+    Frames(HouseAdService::rewardedFrames + 2);
+    EXPECT_FALSE(Shown("rewardedAd"));
+    EXPECT_EQ(CallCount("RelivePlayer"), 1u);
+    EXPECT_FALSE(Shown("shieldPanel")) << "no shield may stay up with nothing under it";
+    // After the card the key works again.
+    Escape();
+    EXPECT_EQ(GameManager::Instance().playGameStatus, PlayGameStatus::None);
+}
+
 TEST_F(AdvertisingTest, WithNoAdvertisementsEveryLoadFailsAndWatchEndsTheGame)
 {
     Boot({ { "ads", "none" } });
