@@ -80,6 +80,16 @@ Object* FillSheet() { return World::Current().fillSheet.Get(); }
 
 bool GameRuns() { return GameManager::Instance().playGameStatus != PlayGameStatus::None; }
 
+// A full-screen advertisement card has the screen, as an outside network's own window would: the
+// escape key is the card's, not the game's under it (an exit there would wait for a second card
+// behind a shield that nothing takes down).
+bool AdvertisementCardShown()
+{
+    const AdvertisingManager* ads = AdvertisingManager::InstanceIfAlive();
+    const HouseAdService* house = ads != nullptr ? ads->HouseService() : nullptr;
+    return house != nullptr && house->IsShowingCard();
+}
+
 } // namespace
 
 GUIManager::GUIManager()
@@ -211,19 +221,15 @@ void GUIManager::BindOperations(UITree& tree)
 
 void GUIManager::Update()
 {
-    if (!World::Current().Input().GetKeyDown(Key::Escape))
-        return;
-    // A full-screen advertisement card has the screen, as an outside network's own window would:
-    // the key is the card's, not the game's under it (an exit there would wait for a second card
-    // behind a shield that nothing takes down).
-    if (const AdvertisingManager* ads = AdvertisingManager::InstanceIfAlive()) {
-        if (const HouseAdService* house = ads->HouseService(); house != nullptr && house->IsShowingCard())
-            return;
+    if (World::Current().Input().GetKeyDown(Key::Escape) && !AdvertisementCardShown()) {
+        if (IsShown(currentMenu))
+            BackSelectGameMenu();
+        else
+            PressExitBtn();
     }
-    if (IsShown(currentMenu))
-        BackSelectGameMenu();
-    else
-        PressExitBtn();
+    // A continue offer whose game has just gone (escape during the offer) goes at once.
+    if (IsShown(rewardVideoPanel))
+        RewardOfferLapsed();
 }
 
 void GUIManager::OnApplicationPause(bool) { SaveManager::SaveFile(); }
@@ -639,11 +645,12 @@ Routine GUIManager::ShowGridWinProcess()
 
 void GUIManager::ShowRewardVideoPanel() { StartRoutine(ShowRewardVideoPanelProcess()); }
 
-// The offer belongs to the game that made it: once that game has gone (the exit button or escape
-// during the offer), the panel goes too, and its end cannot reach a game started meanwhile.
-bool GUIManager::RewardOfferLapsed(const ObjectHandle<GameManagerBase>& game)
+// The offer belongs to the game that made it: once that game has gone (escape during the offer),
+// the panel goes too (the per-frame handler looks each frame), so its end cannot reach a game
+// started meanwhile.
+bool GUIManager::RewardOfferLapsed()
 {
-    if (game.IsAlive())
+    if (m_rewardOfferGame.IsAlive())
         return false;
     Hide(rewardVideoPanel);
     return true;
@@ -651,30 +658,24 @@ bool GUIManager::RewardOfferLapsed(const ObjectHandle<GameManagerBase>& game)
 
 Routine GUIManager::ShowRewardVideoPanelProcess()
 {
-    const ObjectHandle<GameManagerBase> game = GameManager::Instance().currentGameManagerObj;
+    m_rewardOfferGame = GameManager::Instance().currentGameManagerObj;
     Show(shieldPanel);
     co_await WaitSeconds(1.0f);
     Hide(shieldPanel);
-    if (RewardOfferLapsed(game))
+    if (RewardOfferLapsed())
         co_return;
     Show(rewardVideoPanel);
     int countDown = rewardCountDownStart;
     SetText(rewardVideoCountDownText, std::to_string(countDown));
     co_await WaitSeconds(1.0f);
     for (int second = 0; second < rewardCountDownStart - 1; ++second) {
-        if (RewardOfferLapsed(game))
-            co_return;
         --countDown;
         SetText(rewardVideoCountDownText, std::to_string(countDown));
         co_await WaitSeconds(1.0f);
     }
-    if (RewardOfferLapsed(game))
-        co_return;
     --countDown;
     SetText(rewardVideoCountDownText, std::to_string(countDown));
     co_await WaitSeconds(0.2f);
-    if (RewardOfferLapsed(game))
-        co_return;
     if (IsShown(rewardVideoPanel)) {
         Hide(rewardVideoPanel);
         GameManager::Instance().GameOver();

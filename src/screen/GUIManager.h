@@ -155,11 +155,13 @@ private:
     Routine ShowGridEndAndGameOverProcess();
     Routine ShowGridWinProcess();
     Routine ShowRewardVideoPanelProcess();
-    bool RewardOfferLapsed(const ObjectHandle<GameManagerBase>& game);
+    bool RewardOfferLapsed();
     Routine EnableRightBorderGridProcess();
 
     UIElement* currentMenu { nullptr };
     std::unique_ptr<Object> m_winTemplate;
+    // The game a continue offer was made to.
+    ObjectHandle<GameManagerBase> m_rewardOfferGame;
 };
 
 } // namespace pixelora

@@ -207,6 +207,7 @@ TEST_F(PlayStateTest, AContinueOfferGoesWithTheGameLeftByEscape)
         Escape();
         ASSERT_EQ(GameManager::Instance().playGameStatus, PlayGameStatus::None) << leaveAfter;
         ASSERT_EQ(Gui().menuStatus, MenuStatus::SelectingGame) << leaveAfter;
+        EXPECT_FALSE(Shown("rewardVideoPanel")) << leaveAfter << ": the offer goes with its game at once";
         // Fire is not under the panel: the same game starts again before the old offer would end.
         Frames(60);
         EXPECT_FALSE(Shown("rewardVideoPanel")) << leaveAfter;
