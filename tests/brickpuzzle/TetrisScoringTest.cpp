@@ -47,6 +47,8 @@ TEST_F(TetrisScoringTest, ReachingTheGoalRaisesTheSpeedAndShowsTheNewGoal)
     manager.UpdateScore();
     EXPECT_EQ(manager.currentLines, 1);
     EXPECT_EQ(SaveManager::speed, 2);
+    // The rows that reach the goal count at the raised speed: 300 + 30 x (2 - 1).
+    EXPECT_EQ(manager.currentScore, 330);
     EXPECT_FLOAT_EQ(SaveManager::minoMoveDownTimer, 0.6f);
     EXPECT_EQ(GUIManager::Instance().statusGameLabel->Text(), "g o a l");
     EXPECT_EQ(GUIManager::Instance().statusGameValue->Text(), "1/25");

@@ -1,5 +1,7 @@
 #include "BrickPuzzleFixture.h"
 
+#include <set>
+
 namespace pixelora {
 namespace {
 
@@ -190,6 +192,26 @@ TEST_F(TetrisVariantTest, ABombPreviewStandsOneColumnFurtherLeft)
         }
     }
     EXPECT_TRUE(seen);
+}
+
+TEST_F(TetrisVariantTest, WithTheClockwiseSettingTheStraightPreviewStandsOneColumnFurtherLeft)
+{
+    for (const int brickRotate : { -90, 90 }) {
+        MakeConsole(1);
+        SaveManager::brickRotate = brickRotate;
+        TetrisManager& manager = StartGame();
+        std::set<std::string> orientations;
+        for (int spawn = 0; spawn < 300; ++spawn) {
+            manager.SpawnNextTetrisMino();
+            const FallingPiece& preview = *manager.PreviewPiece();
+            if (preview.Name() != "TetrisMino_I")
+                continue;
+            orientations.insert(preview.Orientation());
+            EXPECT_EQ(preview.LocalPosition(), brickRotate == -90 ? (Vector2 { 13.0f, 10.0f }) : (Vector2 { 14.0f, 10.0f }))
+                << brickRotate << " " << preview.Orientation();
+        }
+        EXPECT_EQ(orientations.size(), 2u) << brickRotate; // lying and upright both came
+    }
 }
 
 TEST_F(TetrisVariantTest, UpsideDownHangsGarbageFromTheTopAndPiecesFallUp)

@@ -609,8 +609,6 @@ void BrickPuzzleManager::UpdateScore()
     const int rows = numberOfRowsIsCleard;
     if (rows <= 0)
         return;
-    // Points count at the speed the landing was made at.
-    const int points = RowPoints(rows);
     currentLines += rows;
     if (currentLines >= SaveManager::goalTetris) {
         currentLines -= SaveManager::goalTetris;
@@ -619,6 +617,8 @@ void BrickPuzzleManager::UpdateScore()
     ShowStatusLine();
     if (rows >= 3)
         GUIManager::Instance().BoyAction();
+    // The landing that reaches the goal already counts at the raised speed.
+    const int points = RowPoints(rows);
     if (levelMultiScore < SaveManager::level)
         levelMultiScore += rows;
     currentScore += points;

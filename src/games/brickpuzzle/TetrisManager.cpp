@@ -77,9 +77,10 @@ void TetrisManager::PreparePreview(FallingPiece& preview)
     const float turn = static_cast<float>(SaveManager::brickRotate);
     if (mino.allowRotation && !mino.limitRotation) {
         mino.TurnBy(static_cast<float>(Random::Range(0, 4)) * turn);
-    } else if (mino.allowRotation && Random::Range(0, 2) == 1) {
-        mino.TurnBy(turn);
-        // The straight piece stood upright this way sticks out of the side display otherwise.
+    } else if (mino.allowRotation) {
+        if (Random::Range(0, 2) == 1)
+            mino.TurnBy(turn);
+        // With the clockwise setting the straight piece waits one column further left, turned or not.
         if (SaveManager::brickRotate == -90 && mino.Name().find("TetrisMino_I") != std::string::npos)
             mino.SetLocalPosition(narrowPreviewSlot);
     }
