@@ -144,6 +144,30 @@ TEST_F(TetrisBoardTest, AfterAContinueASecondTopOutEndsTheGameWithoutAnOffer)
     EXPECT_EQ(SaveManager::highScoreTetris, 0); // raised by rows only, none were cleared
 }
 
+TEST_F(TetrisBoardTest, TheBackKeyDuringTheContinueTakesItsCoverAwaySoTheConsoleStillAnswers)
+{
+    Seconds(1.5f);
+    TetrisManager& manager = StartGame();
+    manager.currentScore = 1001;
+    FillToTheTop(manager, 0);
+    ASSERT_TRUE(RunUntil([] { return IsShown(GUIManager::Instance().rewardVideoPanel); }, 120));
+    GUIManager::Instance().WatchRewardVideo();
+    ASSERT_TRUE(RunUntil([&] { return manager.relivePlayer; }, 1200));
+    Frames(30); // the rows blink under the cover
+    ASSERT_TRUE(IsShown(GUIManager::Instance().shieldPanel));
+    console->KeyEvent(Key::Escape, true);
+    Frames(1);
+    console->KeyEvent(Key::Escape, false);
+    EXPECT_FALSE(IsPlaying());
+    Seconds(1.0f);
+    EXPECT_FALSE(IsShown(GUIManager::Instance().shieldPanel));
+    // The selection screen takes the start button again.
+    console->PressButton("start");
+    Frames(1);
+    console->ReleaseButton("start");
+    EXPECT_TRUE(RunUntil([] { return IsPlaying(); }, 60));
+}
+
 TEST_F(TetrisBoardTest, ExitDuringARowFlashEndsTheGameAndRestoresTheRightBorder)
 {
     TetrisManager& manager = StartGame();

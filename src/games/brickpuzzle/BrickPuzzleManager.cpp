@@ -102,6 +102,9 @@ Routine BrickPuzzleManager::FinishGameProcess(float delay)
         });
     }
     StopAllRoutines();
+    // A continue cut short (the back key during its blinking) must not leave its cover over the buttons.
+    if (isContinuing)
+        ShowScreenElement(GUIManager::Instance().shieldPanel, false);
     currentScore = 0;
     GUIManager::Instance().UpdateScore(0);
     currentLines = 0;
@@ -119,6 +122,7 @@ void BrickPuzzleManager::RelivePlayer()
     if (isGameOver)
         return;
     relivePlayer = true;
+    isContinuing = true;
     StartRoutine(RelivePlayerProcess());
 }
 
@@ -160,6 +164,7 @@ Routine BrickPuzzleManager::RelivePlayerProcess()
     co_await WaitSeconds(0.5f);
     OnContinued();
     ShowScreenElement(GUIManager::Instance().shieldPanel, false);
+    isContinuing = false;
     CheckSpawnNextTetrisMino();
 }
 

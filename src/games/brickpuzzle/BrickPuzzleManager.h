@@ -166,6 +166,8 @@ private:
     std::shared_ptr<const BrickPuzzleSetup> setup;
     StackGeometry geometry;
     bool isGameOver { false };
+    // RelivePlayerProcess is under way (its cover is up).
+    bool isContinuing { false };
 };
 
 } // namespace pixelora
