@@ -2,7 +2,7 @@
 // player: presses and releases of right, left, down and rotate, the game started again from the
 // finish menu whenever it ends.
 
-#include "console/Console.h"
+#include "BenchConsole.h"
 #include "core/GameManager.h"
 #include "platform/Log.h"
 #include "screen/GUIManager.h"
@@ -31,14 +31,7 @@ void StartFromSelection(PlayGameStatus game)
 void BM_BrickPuzzleFrames(benchmark::State& state)
 {
     const auto game = static_cast<PlayGameStatus>(state.range(0));
-    const auto directory = std::filesystem::temp_directory_path() / ("pixelora-bench-brick-" + std::to_string(getpid()));
-    std::filesystem::remove_all(directory);
-    std::filesystem::create_directories(directory);
-    Log::SetSink(nullptr);
-    ConsoleOptions options;
-    options.dataDirectory = directory;
-    options.seed = 7;
-    auto console = std::make_unique<Console>(options);
+    BenchConsole console("brick", 7);
     console->RunFrame();
     StartFromSelection(game);
 
@@ -66,8 +59,6 @@ void BM_BrickPuzzleFrames(benchmark::State& state)
     }
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
     state.counters["games"] = static_cast<double>(games);
-    console.reset();
-    std::filesystem::remove_all(directory);
 }
 BENCHMARK(BM_BrickPuzzleFrames)
     ->ArgName("game")

@@ -1,6 +1,6 @@
 // Frames per second of the console's frame loop on the logo and on the selection screen.
 
-#include "console/Console.h"
+#include "BenchConsole.h"
 #include "platform/Log.h"
 
 #include <benchmark/benchmark.h>
@@ -14,25 +14,15 @@
 namespace pixelora {
 namespace {
 
-std::unique_ptr<Console> StartConsole(const std::filesystem::path& directory)
-{
-    std::filesystem::remove_all(directory);
-    std::filesystem::create_directories(directory);
-    Log::SetSink(nullptr);
-    ConsoleOptions options;
-    options.dataDirectory = directory;
-    return std::make_unique<Console>(options);
-}
-
 void BM_LogoFrames(benchmark::State& state)
 {
     // The logo lasts about 470 frames: every iteration starts the console afresh (untimed) and
     // times its first 400 frames, so every frame measured is a logo frame.
     constexpr int framesPerStart { 400 };
-    const auto directory = std::filesystem::temp_directory_path() / ("pixelora-bench-logo-" + std::to_string(getpid()));
+    BenchConsole console("logo");
     std::int64_t frames = 0;
     for (auto _ : state) {
-        auto console = StartConsole(directory);
+        console.Restart();
         const auto begin = std::chrono::steady_clock::now();
         for (int frame = 0; frame < framesPerStart; ++frame)
             console->RunFrame();
@@ -41,14 +31,12 @@ void BM_LogoFrames(benchmark::State& state)
         frames += framesPerStart;
     }
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
-    std::filesystem::remove_all(directory);
 }
 BENCHMARK(BM_LogoFrames)->UseManualTime()->Iterations(50);
 
 void BM_SelectionFrames(benchmark::State& state)
 {
-    const auto directory = std::filesystem::temp_directory_path() / ("pixelora-bench-select-" + std::to_string(getpid()));
-    auto console = StartConsole(directory);
+    BenchConsole console("select");
     console->RunFrame();
     console->PressButton("start");
     console->RunFrame();
@@ -60,8 +48,6 @@ void BM_SelectionFrames(benchmark::State& state)
         ++frames;
     }
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
-    console.reset();
-    std::filesystem::remove_all(directory);
 }
 BENCHMARK(BM_SelectionFrames);
 

@@ -1,6 +1,6 @@
 // Frames per second of the console's frame loop while snake is played by a seeded input script.
 
-#include "console/Console.h"
+#include "BenchConsole.h"
 #include "core/GameManager.h"
 #include "platform/Log.h"
 
@@ -58,14 +58,7 @@ private:
 
 void BM_SnakeFrames(benchmark::State& state)
 {
-    const auto directory = std::filesystem::temp_directory_path() / ("pixelora-bench-snake-" + std::to_string(getpid()));
-    std::filesystem::remove_all(directory);
-    std::filesystem::create_directories(directory);
-    Log::SetSink(nullptr);
-    ConsoleOptions options;
-    options.dataDirectory = directory;
-    options.seed = 11;
-    auto console = std::make_unique<Console>(options);
+    BenchConsole console("snake", 11);
     console->RunFrame();
     Tap(*console, "start"); // the logo gives way to the selection
     for (int page = 0; page < 3; ++page)
@@ -94,8 +87,6 @@ void BM_SnakeFrames(benchmark::State& state)
     }
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
     state.counters["games"] = static_cast<double>(games);
-    console.reset();
-    std::filesystem::remove_all(directory);
 }
 // Real time: a finished game writes the saved file, which a measure of CPU time would hide.
 BENCHMARK(BM_SnakeFrames)->UseRealTime();

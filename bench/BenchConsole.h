@@ -1,0 +1,57 @@
+#pragma once
+
+// A console started as the front ends start it, on a data directory of its own that is removed
+// again: what every frame-loop benchmark runs on.
+
+#include "console/Console.h"
+#include "platform/Log.h"
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace pixelora {
+
+class BenchConsole {
+public:
+    explicit BenchConsole(const std::string& name, std::uint64_t seed = 1)
+        : m_directory(std::filesystem::temp_directory_path()
+              / ("pixelora-bench-" + name + "-" + std::to_string(getpid())))
+        , m_seed(seed)
+    {
+        Restart();
+    }
+    ~BenchConsole()
+    {
+        m_console.reset();
+        std::filesystem::remove_all(m_directory);
+    }
+    BenchConsole(const BenchConsole&) = delete;
+    BenchConsole& operator=(const BenchConsole&) = delete;
+
+    // A first start again: fresh saved data, the logo from its beginning.
+    void Restart()
+    {
+        m_console.reset();
+        std::filesystem::remove_all(m_directory);
+        std::filesystem::create_directories(m_directory);
+        Log::SetSink(nullptr);
+        ConsoleOptions options;
+        options.dataDirectory = m_directory;
+        options.seed = m_seed;
+        m_console = std::make_unique<Console>(options);
+    }
+
+    Console& operator*() { return *m_console; }
+    Console* operator->() { return m_console.get(); }
+
+private:
+    std::filesystem::path m_directory;
+    std::uint64_t m_seed;
+    std::unique_ptr<Console> m_console;
+};
+
+} // namespace pixelora
