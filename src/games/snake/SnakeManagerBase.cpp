@@ -18,11 +18,6 @@ namespace {
 
 constexpr float destructionWait { 1.2f };
 constexpr float destroyEffectTime { 1.2f };
-// The effect picture stays on the screen around its anchor within these limits.
-constexpr float effectFirstColumn { 1.0f };
-constexpr float effectLastColumn { 7.0f };
-constexpr float effectFirstRow { 2.0f };
-constexpr float effectLastRow { 18.0f };
 
 std::string CellText(Vector2 position)
 {
@@ -307,8 +302,8 @@ Routine SnakeManagerBase::SnakePlayerIsDestroyProcess()
 void SnakeManagerBase::ShowDestroySnakeEffect(Vector2 position)
 {
     Vector2 cell = FunctionLibrary::Round(position);
-    cell.x = std::clamp(cell.x, effectFirstColumn, effectLastColumn);
-    cell.y = std::clamp(cell.y, effectFirstRow, effectLastRow);
+    cell.x = std::clamp(cell.x, SnakeSetup::effectFirstColumn, SnakeSetup::effectLastColumn);
+    cell.y = std::clamp(cell.y, SnakeSetup::effectFirstRow, SnakeSetup::effectLastRow);
     Object* effect = World::Current().Instantiate(*setup->destroyEffectTemplate, cell, this);
     StartRoutine(FunctionLibrary::CallWithDelay(
         [effectHandle = effect->Handle()] { World::Current().Destroy(effectHandle.Get()); }, destroyEffectTime));

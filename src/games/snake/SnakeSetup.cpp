@@ -15,12 +15,6 @@ namespace {
 constexpr int boardWidth { 10 };
 constexpr int boardHeight { 20 };
 
-// Where the effect may stand: the destroyed head's cell limited to these columns and rows.
-constexpr int effectFirstColumn { 1 };
-constexpr int effectLastColumn { 7 };
-constexpr int effectFirstRow { 2 };
-constexpr int effectLastRow { 18 };
-
 std::string CellText(Vector2 cell)
 {
     char text[32];

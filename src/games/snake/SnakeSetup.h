@@ -20,6 +20,12 @@ public:
     static constexpr std::string_view destroyEffectFile { "snake/destroyEffect.json" };
     // Parts behind the head at the start; the layouts are checked against it.
     static constexpr int firstNumberPart { 2 };
+    // The destruction effect stands on the destroyed head's cell limited to these columns and
+    // rows; its picture is checked to stay on the screen anywhere within them.
+    static constexpr float effectFirstColumn { 1.0f };
+    static constexpr float effectLastColumn { 7.0f };
+    static constexpr float effectFirstRow { 2.0f };
+    static constexpr float effectLastRow { 18.0f };
 
     // Reads and checks the game's layouts file and the destruction effect; throws DataError.
     static std::shared_ptr<const SnakeSetup> Read(
