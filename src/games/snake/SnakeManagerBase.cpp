@@ -79,14 +79,11 @@ void SnakeManagerBase::SpawnSnakePlayer()
 
 void SnakeManagerBase::SpawnListPartSnakePlayer()
 {
-    for (int part = 0; part < firstNumberPart; ++part)
-        AppendToListSnake();
-    // The parts trail behind the head, against its first direction of travel.
-    const SnakeStart start = rules.startOfLevel(SaveManager::level);
-    const Vector2 trail = StepOf(start.direction) * -1.0f;
-    for (std::size_t index = 0; index < listPartSnakePlayer.size(); ++index) {
-        Object* part = listPartSnakePlayer[index].Get();
-        part->SetLocalPosition(firstHeadSnakePlayerPos + trail * static_cast<float>(index + 1));
+    // The same cells the obstacle layouts were checked to leave free; the first is the head's.
+    const std::vector<Vector2> cells = rules.StartCells(SaveManager::level, firstNumberPart);
+    for (std::size_t index = 1; index < cells.size(); ++index) {
+        Object* part = AppendToListSnake();
+        part->SetLocalPosition(cells[index]);
         UpdateGrid(*part);
     }
 }
