@@ -30,7 +30,7 @@ const SnakeRules& SnakeManager::Rules()
 }
 
 SnakeManager::SnakeManager(std::shared_ptr<const SnakeSetup> setup)
-    : SnakeManagerBase("SnakeManager", Rules(), std::move(setup))
+    : SnakeManagerBase(Rules(), std::move(setup))
 {
 }
 

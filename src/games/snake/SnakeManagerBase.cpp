@@ -29,8 +29,8 @@ std::string CellText(Vector2 position)
 
 } // namespace
 
-SnakeManagerBase::SnakeManagerBase(std::string name, const SnakeRules& gameRules, std::shared_ptr<const SnakeSetup> gameSetup)
-    : GameManagerBase(std::move(name))
+SnakeManagerBase::SnakeManagerBase(const SnakeRules& gameRules, std::shared_ptr<const SnakeSetup> gameSetup)
+    : GameManagerBase(std::string(gameRules.managerClass))
     , rules(gameRules)
     , setup(std::move(gameSetup))
 {

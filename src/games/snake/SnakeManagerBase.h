@@ -24,7 +24,8 @@ public:
     static constexpr int gridHeight { 20 };
     static constexpr int goal { 22 };
 
-    SnakeManagerBase(std::string name, const SnakeRules& rules, std::shared_ptr<const SnakeSetup> setup);
+    // The manager is named after its rules' class name.
+    SnakeManagerBase(const SnakeRules& rules, std::shared_ptr<const SnakeSetup> setup);
 
     void StartGame() override;
     void FinishGame(float delay) override;

@@ -36,7 +36,7 @@ const SnakeRules& SnakeTwoManager::Rules()
 }
 
 SnakeTwoManager::SnakeTwoManager(std::shared_ptr<const SnakeSetup> setup)
-    : SnakeManagerBase("SnakeTwoManager", Rules(), std::move(setup))
+    : SnakeManagerBase(Rules(), std::move(setup))
 {
     firstHeadSnakePlayerPos = { 4.0f, 1.0f };
 }
