@@ -210,12 +210,6 @@ std::vector<Vector2> FallingPiece::CellPositions() const
     return cells;
 }
 
-bool FallingPiece::HasLiveCells() const
-{
-    return std::any_of(Children().begin(), Children().end(),
-        [](const std::unique_ptr<Object>& child) { return child->IsDot() && child->IsAlive(); });
-}
-
 bool FallingPiece::CheckIsInsideGrid() const
 {
     const StackGeometry& geometry = Manager().Geometry();

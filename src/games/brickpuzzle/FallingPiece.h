@@ -46,7 +46,6 @@ public:
 
     // The board cells of the live dots (rounded world positions), in child order.
     std::vector<Vector2> CellPositions() const;
-    bool HasLiveCells() const;
     // How the piece is turned, for the sim's dump.
     virtual std::string Orientation() const = 0;
 
