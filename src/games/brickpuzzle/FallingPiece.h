@@ -66,7 +66,8 @@ protected:
 
     BrickPuzzleManager& Manager() const;
     bool IsDownCommandActive() const;
-    // Step 1 of a fall step: true when the step is taken now.
+    // Whether a fall step is taken now: the first at once, later ones after the hold delay and,
+    // without a down command, the repeat interval.
     bool IsFallStepDue();
     // The landing after the blocked step was moved back: sound, then the manager's checks.
     void Land();

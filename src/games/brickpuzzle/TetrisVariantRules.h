@@ -28,9 +28,9 @@ public:
     // From the third piece on the pieces come from the variant VII list (bomb and single brick).
     virtual bool UsesSevenPieceList() const { return false; }
 
-    // Row check, step 1.
+    // The row check has begun, before any row is tested.
     virtual void OnRowCheckBegins(TetrisManager&) { }
-    // Row check, step 4 (after the score).
+    // The row check has removed and scored its rows; the next piece waits for this routine.
     virtual Routine AfterRowCheckProcess(TetrisManager* manager);
     // A landed piece topped out, before the continue offer or the end.
     virtual void OnTopOut(TetrisManager&) { }

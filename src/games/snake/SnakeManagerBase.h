@@ -85,7 +85,8 @@ private:
     void EndMove(SnakePlayerStatus direction);
     void ShowGoal();
     void SpawnObstacle(int level);
-    // Step 4 of the snake's step: false when the head has left the board for good.
+    // A head that left the board comes back at the opposite edge where the rules wrap around;
+    // false when it is off the board for good.
     bool KeepHeadOnBoard(Object& head) const;
     bool IsFood(const Object* dot) const;
     // Grows the snake into the tail's old cell and scores; true when it completed the level.
