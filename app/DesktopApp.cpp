@@ -5,7 +5,6 @@
 #include "ScriptPlayer.h"
 #include "SimScript.h"
 
-#include "data/DataError.h"
 #include "platform/CallRecord.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
