@@ -660,6 +660,16 @@ void DesktopApp::ToggleFullscreen()
     Render(true);
 }
 
+const UIElement* DesktopApp::HeldMenuButton() const
+{
+    const UIElement* held = nullptr;
+    for (const auto& [source, hold] : m_pointers) {
+        if (hold.menuButton != nullptr)
+            held = hold.menuButton;
+    }
+    return held;
+}
+
 std::uint64_t DesktopApp::ScreenSignature()
 {
     // FNV-1a over everything the screen shows; equal signatures draw equal pictures.
@@ -678,12 +688,7 @@ std::uint64_t DesktopApp::ScreenSignature()
     mixValue(width);
     mixValue(height);
     mixValue(m_showHelp);
-    const UIElement* held = nullptr;
-    for (const auto& [source, hold] : m_pointers) {
-        if (hold.menuButton != nullptr)
-            held = hold.menuButton;
-    }
-    mixValue(held);
+    mixValue(HeldMenuButton());
     m_console->Ui().ForEach([&](UIElement& element) {
         mixValue(element.ShownSelf());
         if (!element.IsShown())
@@ -724,13 +729,8 @@ void DesktopApp::Render(bool force)
         SDL_RenderPresent(m_renderer);
         return;
     }
-    const UIElement* held = nullptr;
-    for (const auto& [source, hold] : m_pointers) {
-        if (hold.menuButton != nullptr)
-            held = hold.menuButton;
-    }
     ++m_fullDraws;
-    m_screen.Draw(m_renderer, m_console->Ui(), cells, held, m_showHelp);
+    m_screen.Draw(m_renderer, m_console->Ui(), cells, HeldMenuButton(), m_showHelp);
     SDL_RenderPresent(m_renderer);
 }
 

@@ -69,6 +69,8 @@ private:
 
     // Window pixels (mouse coordinates) to layout units.
     void ToLayout(float pixelX, float pixelY, float& x, float& y) const;
+    // The menu button a pointer holds down (drawn pressed), or nullptr.
+    const UIElement* HeldMenuButton() const;
     std::uint64_t ScreenSignature();
     void Render(bool force);
 
