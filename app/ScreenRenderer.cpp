@@ -17,6 +17,7 @@ constexpr int gridRows { 20 };
 
 bool IsScreenCell(int column, int row) { return column >= 0 && column <= 10 && row >= 0 && row <= 19; }
 bool IsNextCell(int column, int row) { return column >= 12 && column <= 17 && row >= 8 && row <= 13; }
+bool IsDisplayCell(int column, int row) { return IsScreenCell(column, row) || IsNextCell(column, row); }
 
 } // namespace
 
@@ -62,11 +63,6 @@ void ScreenRenderer::Draw(SDL_Renderer* renderer, const UITree& ui, const std::v
     m_boardBottom -= static_cast<int>(std::floor((exact - static_cast<float>(m_cellSize)) * 10.0f));
 
     m_drawnRows = CellRows(litCells);
-    m_lit.assign(static_cast<std::size_t>(gridColumns * gridRows), false);
-    for (int row = 0; row < gridRows; ++row) {
-        for (int column = 0; column < gridColumns; ++column)
-            m_lit[static_cast<std::size_t>(row * gridColumns + column)] = (m_drawnRows[static_cast<std::size_t>(row)] >> column) & 1u;
-    }
     m_covers.clear();
 
     SDL_SetRenderDrawColor(renderer, 18, 18, 22, 255);
@@ -74,14 +70,8 @@ void ScreenRenderer::Draw(SDL_Renderer* renderer, const UITree& ui, const std::v
     m_dotsDrawn = false;
     for (const auto& root : ui.Roots())
         DrawElement(*root);
-    if (!m_dotsDrawn) {
-        for (int row = 0; row < gridRows; ++row) {
-            for (int column = 0; column < gridColumns; ++column) {
-                if (IsScreenCell(column, row) || IsNextCell(column, row))
-                    DrawCell(column, row, m_lit[static_cast<std::size_t>(row * gridColumns + column)]);
-            }
-        }
-    }
+    if (!m_dotsDrawn)
+        DrawAllCells();
     if (showHelp) {
         DrawHelp();
         NoteCover({ 0, 0, width, height });
@@ -95,7 +85,7 @@ std::vector<std::uint32_t> ScreenRenderer::CellRows(const std::vector<Vector2>& 
     for (const Vector2 cell : litCells) {
         const int column = static_cast<int>(cell.x);
         const int row = static_cast<int>(cell.y);
-        if (IsScreenCell(column, row) || IsNextCell(column, row))
+        if (IsDisplayCell(column, row))
             rows[static_cast<std::size_t>(row)] |= 1u << column;
     }
     return rows;
@@ -277,13 +267,18 @@ void ScreenRenderer::DrawDotScreen(const UIElement& element)
     const Rgba lcd = PicturePainter::lcdPanel;
     SDL_SetRenderDrawColor(m_renderer, lcd.r, lcd.g, lcd.b, 255);
     SDL_RenderFillRect(m_renderer, &panel);
+    DrawAllCells();
+    m_dotsDrawn = true;
+}
+
+void ScreenRenderer::DrawAllCells()
+{
     for (int row = 0; row < gridRows; ++row) {
         for (int column = 0; column < gridColumns; ++column) {
-            if (IsScreenCell(column, row) || IsNextCell(column, row))
-                DrawCell(column, row, m_lit[static_cast<std::size_t>(row * gridColumns + column)]);
+            if (IsDisplayCell(column, row))
+                DrawCell(column, row, (m_drawnRows[static_cast<std::size_t>(row)] >> column) & 1u);
         }
     }
-    m_dotsDrawn = true;
 }
 
 void ScreenRenderer::DrawBorderColumn(const UIElement& element)

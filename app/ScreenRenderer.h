@@ -52,6 +52,8 @@ private:
     bool DrawDotArtLabel(const UIElement& element, const std::string& text);
     void DrawDotScreen(const UIElement& element);
     void DrawBorderColumn(const UIElement& element);
+    // Every cell of the dot screen and the next-piece display, lit as m_drawnRows says.
+    void DrawAllCells();
     void DrawCell(int column, int row, bool lit);
     SDL_Rect CellRect(int column, int row) const;
     void NoteCover(const SDL_Rect& rect);
@@ -69,8 +71,7 @@ private:
     int m_boardBottom { 0 };
     bool m_dotsDrawn { false };
     // Lit cells of the dot screen (columns 0-10, rows 0-19) and of the next-piece display
-    // (columns 12-17, rows 8-13), as a grid of 18 x 20.
-    std::vector<bool> m_lit;
+    // (columns 12-17, rows 8-13) as last drawn, in the bits of CellRows.
     std::vector<std::uint32_t> m_drawnRows;
     // What was drawn above the dots, in pixels.
     std::vector<SDL_Rect> m_covers;
