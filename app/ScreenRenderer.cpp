@@ -19,6 +19,14 @@ bool IsScreenCell(int column, int row) { return column >= 0 && column <= 10 && r
 bool IsNextCell(int column, int row) { return column >= 12 && column <= 17 && row >= 8 && row <= 13; }
 bool IsDisplayCell(int column, int row) { return IsScreenCell(column, row) || IsNextCell(column, row); }
 
+// The element's colour and alpha on a white-drawn texture.
+void Tint(SDL_Texture* texture, const UIElement& element)
+{
+    const UIColor color = element.Color();
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(std::clamp(element.Alpha(), 0.0f, 1.0f) * 255.0f + 0.5f));
+}
+
 } // namespace
 
 ScreenRenderer::Fit ScreenRenderer::FitLayout(int outputWidth, int outputHeight, float referenceWidth, float referenceHeight)
@@ -172,9 +180,7 @@ void ScreenRenderer::DrawPicture(const UIElement& element, const std::string& pi
     if (texture == nullptr)
         return;
     NoteCover(target);
-    const UIColor color = element.Color();
-    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(std::clamp(element.Alpha(), 0.0f, 1.0f) * 255.0f + 0.5f));
+    Tint(texture, element);
     SDL_RenderCopy(m_renderer, texture, nullptr, &target);
 }
 
@@ -240,9 +246,7 @@ void ScreenRenderer::DrawLabel(const UIElement& element, const std::string& text
     else if (alignment > 0)
         target.x = box.x + box.w - texture->width;
     NoteCover(target);
-    const UIColor color = element.Color();
-    SDL_SetTextureColorMod(texture->texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture->texture, static_cast<Uint8>(std::clamp(element.Alpha(), 0.0f, 1.0f) * 255.0f + 0.5f));
+    Tint(texture->texture, element);
     SDL_RenderCopy(m_renderer, texture->texture, nullptr, &target);
 }
 
