@@ -22,7 +22,6 @@ public:
     void Open();
     // Before SDL stops.
     void Close();
-    bool IsOpen() const { return m_open; }
 
     void Play(SoundChannel channel, std::string_view clip) override;
     void Stop(SoundChannel channel) override;

@@ -18,7 +18,6 @@ public:
     // The number of steps due now (0 before the next deadline); moves the deadline on.
     int StepsDue(Clock::time_point now);
     Clock::time_point NextDeadline() const;
-    int FramesPerSecond() const { return m_framesPerSecond; }
 
 private:
     Clock::time_point DeadlineOf(std::int64_t step) const;

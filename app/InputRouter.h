@@ -26,7 +26,6 @@ public:
     // Focus lost: nothing stays held behind the player's back.
     void ReleaseAll();
 
-    bool IsHeld(SourceId source) const { return m_held.contains(source); }
     bool IsButtonHeld(const std::string& button) const;
 
 private:
