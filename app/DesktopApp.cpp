@@ -41,6 +41,12 @@ InputRouter::SourceId SourceOf(SourceKind kind, std::int64_t value)
     return (static_cast<std::int64_t>(kind) << 48) | (value & 0xFFFFFFFFFFFFLL);
 }
 
+// A controller's button or stick direction: the controller's instance id above the control.
+std::int64_t ControllerControl(SDL_JoystickID controller, int control)
+{
+    return (static_cast<std::int64_t>(controller) << 8) | control;
+}
+
 bool IsConsoleButtonName(const std::string& name)
 {
     const auto& names = SimScript::ButtonNames();
@@ -437,16 +443,16 @@ void DesktopApp::HandleEvent(const SDL_Event& event)
     case SDL_CONTROLLERDEVICEREMOVED:
         // Whatever it held is let go.
         for (int button = 0; button < SDL_CONTROLLER_BUTTON_MAX; ++button)
-            m_router->Release(SourceOf(SourceKind::ControllerButton, (static_cast<std::int64_t>(event.cdevice.which) << 8) | button));
+            m_router->Release(SourceOf(SourceKind::ControllerButton, ControllerControl(event.cdevice.which, button)));
         for (int direction = 0; direction < 4; ++direction)
-            m_router->Release(SourceOf(SourceKind::ControllerStick, (static_cast<std::int64_t>(event.cdevice.which) << 8) | direction));
+            m_router->Release(SourceOf(SourceKind::ControllerStick, ControllerControl(event.cdevice.which, direction)));
         m_controllers.Removed(event.cdevice.which);
         break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: {
         const auto button = static_cast<SDL_GameControllerButton>(event.cbutton.button);
         const InputRouter::SourceId source
-            = SourceOf(SourceKind::ControllerButton, (static_cast<std::int64_t>(event.cbutton.which) << 8) | event.cbutton.button);
+            = SourceOf(SourceKind::ControllerButton, ControllerControl(event.cbutton.which, event.cbutton.button));
         if (event.type == SDL_CONTROLLERBUTTONUP)
             m_router->Release(source);
         else if (const ControllerBinding* binding = KeyBindings::FindControllerButton(button))
@@ -553,7 +559,7 @@ void DesktopApp::HandleControllerAxis(const SDL_ControllerAxisEvent& event)
     constexpr int pressAt { 16000 };
     constexpr int releaseBelow { 10000 };
     const bool horizontal = event.axis == SDL_CONTROLLER_AXIS_LEFTX;
-    const std::int64_t stick = (static_cast<std::int64_t>(event.which) << 8) | (horizontal ? 0 : 2);
+    const std::int64_t stick = ControllerControl(event.which, horizontal ? 0 : 2);
     int& direction = m_stickDirections[stick];
     int wanted = direction;
     if (event.value >= pressAt)
