@@ -219,12 +219,12 @@ bool DesktopApp::CreateWindow()
         if (m_renderer == nullptr)
             m_renderer = SDL_CreateRenderer(m_window, -1, 0);
     }
-    SDL_RendererInfo info;
-    m_keepsPicture = !screenshot && SDL_GetRendererInfo(m_renderer, &info) == 0 && std::string(info.name) == "software";
     if (m_renderer == nullptr) {
         std::cerr << "pixelora: cannot draw: " << SDL_GetError() << '\n';
         return false;
     }
+    SDL_RendererInfo info;
+    m_keepsPicture = !screenshot && SDL_GetRendererInfo(m_renderer, &info) == 0 && std::string(info.name) == "software";
     return true;
 }
 
