@@ -174,7 +174,7 @@ void Dump(Console& console, const std::string& what, std::ostream& out)
     }
 }
 
-// Runs the commands; answers false when the application quit.
+// Runs the commands; stops early once the application has quit.
 void Run(Console& console, const std::vector<SimCommand>& commands, std::ostream& out)
 {
     for (const SimCommand& command : commands) {
@@ -285,13 +285,17 @@ int SimRunner::Main(const std::vector<std::string>& arguments, std::istream& sta
     int status = 0;
     try {
         Console console(options);
-        for (const SimCommand& command : script.Commands()) {
-            if (command.kind == SimCommand::Kind::Click && console.Ui().Find(command.argument) == nullptr) {
-                err << "pixelora-sim: line " << command.line << ": unknown UI element \"" << command.argument << "\"\n";
-                return exitUsage;
-            }
+        const auto& commands = script.Commands();
+        const auto unknown = std::find_if(commands.begin(), commands.end(), [&console](const SimCommand& command) {
+            return command.kind == SimCommand::Kind::Click && console.Ui().Find(command.argument) == nullptr;
+        });
+        // No early return: the platform must not keep pointers to this run's devices.
+        if (unknown != commands.end()) {
+            err << "pixelora-sim: line " << unknown->line << ": unknown UI element \"" << unknown->argument << "\"\n";
+            status = exitUsage;
+        } else {
+            Run(console, commands, out);
         }
-        Run(console, script.Commands(), out);
     } catch (const DataError& dataError) {
         err << dataError.what() << '\n';
         status = exitFailure;

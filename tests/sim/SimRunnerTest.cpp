@@ -1,5 +1,7 @@
 #include "SimRunner.h"
 
+#include "platform/Platform.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -54,6 +56,15 @@ TEST(SimRunnerTest, MalformedLinesStopTheRunWithTheirLineNumber)
         EXPECT_NE(result.err.find(test.message), std::string::npos) << result.err;
         EXPECT_TRUE(result.out.empty()) << test.script;
     }
+}
+
+TEST(SimRunnerTest, AnUnknownElementLeavesNoDevicesOfTheRunInThePlatform)
+{
+    EXPECT_EQ(RunSim("click noSuchElement\n").status, 2);
+    const Platform& platform = Platform::Current();
+    EXPECT_EQ(platform.sound, nullptr);
+    EXPECT_EQ(platform.vibrator, nullptr);
+    EXPECT_EQ(platform.links, nullptr);
 }
 
 TEST(SimRunnerTest, ADataDirectoryIsKeptAcrossRuns)
