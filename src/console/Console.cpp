@@ -114,16 +114,9 @@ int Console::PointerOf(const std::string& buttonName)
     return 1000 + static_cast<int>(std::hash<std::string> {}(buttonName) % 100000);
 }
 
-const UIElement& Console::ButtonOrElement(const std::string& name) const
-{
-    if (const UIElement* button = m_ui.FindButton(name))
-        return *button;
-    return m_ui.Get(name);
-}
-
 void Console::PressButton(const std::string& name)
 {
-    const UIElement& element = ButtonOrElement(name);
+    const UIElement& element = m_ui.ButtonOrElement(name);
     const float x = element.Rect().CenterX();
     const float y = element.Rect().CenterY();
     const int pointer = PointerOf(name);
@@ -138,7 +131,7 @@ void Console::ReleaseButton(const std::string& name)
 
 void Console::Click(const std::string& name)
 {
-    const UIElement& element = ButtonOrElement(name);
+    const UIElement& element = m_ui.ButtonOrElement(name);
     const float x = element.Rect().CenterX();
     const float y = element.Rect().CenterY();
     m_world->QueueInput([this, x, y] {

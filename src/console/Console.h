@@ -67,8 +67,6 @@ private:
     void ApplyConfiguration(const ConsoleOptions& options);
     void CreateManagers();
     static int PointerOf(const std::string& buttonName);
-    // Buttons first: `click level` means the level button, not the level text.
-    const UIElement& ButtonOrElement(const std::string& name) const;
 
     SetupData m_data;
     UITree m_ui;

@@ -34,14 +34,6 @@ bool IsPlainName(const std::string& name)
         && std::all_of(name.begin(), name.end(), [](unsigned char character) { return std::isalnum(character) != 0; });
 }
 
-// The button lists name buttons first: "level" is both a console button and a panel text.
-UIElement& ButtonOrElement(const UITree& tree, const std::string& name)
-{
-    if (UIElement* button = tree.FindButton(name))
-        return *button;
-    return tree.Get(name);
-}
-
 } // namespace
 
 CasingSkin::CasingSkin(const DataReader& skins)
@@ -126,12 +118,12 @@ void CasingSkin::Apply(const Skin& skin, UITree& tree) const
     tree.Get(casingRightLabelImage).SetPicture(LabelPicture(skin));
 
     for (const auto& name : listNormalButtonControl)
-        ButtonOrElement(tree, name).SetPicture(ControlNormalPicture(skin));
+        tree.ButtonOrElement(name).SetPicture(ControlNormalPicture(skin));
     for (const auto& name : listPressedButtonControl)
-        ButtonOrElement(tree, name).SetPressedPicture(ControlPressedPicture(skin));
+        tree.ButtonOrElement(name).SetPressedPicture(ControlPressedPicture(skin));
     // The setting buttons have one picture; pressed, they are drawn in the same one.
     for (const auto& name : listNormalButtonSetting) {
-        UIElement& element = ButtonOrElement(tree, name);
+        UIElement& element = tree.ButtonOrElement(name);
         element.SetPicture(SettingNormalPicture(skin));
         if (element.Kind() == UIKind::Button)
             element.SetPressedPicture(SettingNormalPicture(skin));

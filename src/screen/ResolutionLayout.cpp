@@ -52,12 +52,8 @@ ResolutionLayout::ResolutionLayout(UITree& tree, const DataReader& setup)
 
 std::vector<ResolutionLayout::Placed> ResolutionLayout::Group(const std::string& name) const
 {
-    // Buttons first: "level" is both a console button and a panel text.
-    UIElement* root = m_tree.FindButton(name);
-    if (root == nullptr)
-        root = &m_tree.Get(name);
     std::vector<Placed> group;
-    std::vector<UIElement*> pending { root };
+    std::vector<UIElement*> pending { &m_tree.ButtonOrElement(name) };
     while (!pending.empty()) {
         UIElement* element = pending.back();
         pending.pop_back();

@@ -206,6 +206,13 @@ UIElement& UITree::Get(std::string_view name) const
     return *element;
 }
 
+UIElement& UITree::ButtonOrElement(std::string_view name) const
+{
+    if (UIElement* button = FindButton(name))
+        return *button;
+    return Get(name);
+}
+
 void UITree::Bind(std::string operation, std::function<void()> action) { m_operations[std::move(operation)] = std::move(action); }
 
 bool UITree::IsBound(std::string_view operation) const { return m_operations.contains(operation); }

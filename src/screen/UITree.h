@@ -30,6 +30,9 @@ public:
     UIElement* FindButton(std::string_view name) const;
     // The element of this name; throws DataError naming the layout file when it is missing.
     UIElement& Get(std::string_view name) const;
+    // The button of this name, else the element: `click level` and the button lists mean the
+    // level button, not the level text. Throws like Get when there is neither.
+    UIElement& ButtonOrElement(std::string_view name) const;
 
     void Bind(std::string operation, std::function<void()> action);
     bool IsBound(std::string_view operation) const;
