@@ -14,19 +14,6 @@ namespace {
 
 constexpr int skinCount { 11 };
 
-UIColor ReadColor(const DataReader& reader, std::string_view key)
-{
-    const auto& value = reader.Raw(key);
-    if (!value.is_array() || value.size() != 3)
-        reader.Fail(key, "must be [red, green, blue]");
-    for (const auto& part : value) {
-        if (!part.is_number_integer() || part.get<int>() < 0 || part.get<int>() > 255)
-            reader.Fail(key, "each part must be a whole number from 0 to 255");
-    }
-    return { static_cast<std::uint8_t>(value[0].get<int>()), static_cast<std::uint8_t>(value[1].get<int>()),
-        static_cast<std::uint8_t>(value[2].get<int>()) };
-}
-
 // Names become picture and operation names, so they stay plain words.
 bool IsPlainName(const std::string& name)
 {
@@ -58,10 +45,10 @@ void CasingSkin::ReadSkins(const DataReader& skins)
         skin.name = entry.String("name");
         skin.controlButton = entry.String("controlButton");
         skin.settingButton = entry.String("settingButton");
-        skin.title = ReadColor(entry, "title");
-        skin.prints = ReadColor(entry, "prints");
-        ReadColor(entry, "casing");
-        ReadColor(entry, "casingShade");
+        skin.title = UITree::ReadColor(entry, "title");
+        skin.prints = UITree::ReadColor(entry, "prints");
+        UITree::ReadColor(entry, "casing");
+        UITree::ReadColor(entry, "casingShade");
         if (skin.number < 1 || skin.number > skinCount || !numbers.insert(skin.number).second)
             entry.Fail("number", "must be 1 to 11, each once");
         if (!IsPlainName(skin.name) || !names.insert(skin.name).second)
@@ -69,7 +56,7 @@ void CasingSkin::ReadSkins(const DataReader& skins)
         for (const auto& [key, color] : { std::pair { "controlButton", skin.controlButton }, std::pair { "settingButton", skin.settingButton } }) {
             if (!buttonColors.Has(color) || !IsPlainName(color))
                 entry.Fail(key, "\"" + color + "\" is not one of buttonColors");
-            ReadColor(buttonColors, color);
+            UITree::ReadColor(buttonColors, color);
         }
         m_skins.push_back(std::move(skin));
     }

@@ -37,19 +37,6 @@ UIRect ReadRect(const DataReader& reader)
     return { value[0].get<float>(), value[1].get<float>(), value[2].get<float>(), value[3].get<float>() };
 }
 
-UIColor ReadColor(const DataReader& reader)
-{
-    const auto& value = reader.Raw("color");
-    if (!value.is_array() || value.size() != 3)
-        reader.Fail("color", "must be [red, green, blue]");
-    for (const auto& number : value) {
-        if (!number.is_number_integer() || number.get<int>() < 0 || number.get<int>() > 255)
-            reader.Fail("color", "each part must be a whole number from 0 to 255");
-    }
-    return { static_cast<std::uint8_t>(value[0].get<int>()), static_cast<std::uint8_t>(value[1].get<int>()),
-        static_cast<std::uint8_t>(value[2].get<int>()) };
-}
-
 std::vector<std::string> ReadOperations(const DataReader& reader, std::string_view key)
 {
     return reader.Has(key) ? reader.Strings(key) : std::vector<std::string> {};
@@ -93,6 +80,19 @@ UIElement* HitTestElement(UIElement& element, float x, float y)
 }
 
 } // namespace
+
+UIColor UITree::ReadColor(const DataReader& reader, std::string_view key)
+{
+    const auto& value = reader.Raw(key);
+    if (!value.is_array() || value.size() != 3)
+        reader.Fail(key, "must be [red, green, blue]");
+    for (const auto& part : value) {
+        if (!part.is_number_integer() || part.get<int>() < 0 || part.get<int>() > 255)
+            reader.Fail(key, "each part must be a whole number from 0 to 255");
+    }
+    return { static_cast<std::uint8_t>(value[0].get<int>()), static_cast<std::uint8_t>(value[1].get<int>()),
+        static_cast<std::uint8_t>(value[2].get<int>()) };
+}
 
 UITree& UITree::Current()
 {
@@ -169,7 +169,7 @@ std::unique_ptr<UIElement> UITree::ReadElement(const DataReader& reader)
     element->SetShown(reader.Bool("shown", true));
     element->SetText(reader.String("text", ""));
     if (reader.Has("color"))
-        element->SetColor(ReadColor(reader));
+        element->SetColor(ReadColor(reader, "color"));
     element->SetAlpha(reader.Float("alpha", 1.0f));
     element->SetPicture(reader.String("picture", ""));
     element->SetPressedPicture(reader.String("pressedPicture", ""));

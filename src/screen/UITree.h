@@ -64,6 +64,9 @@ public:
     // One line per element, as the sim's `dump ui` prints it.
     std::vector<std::string> Dump() const;
 
+    // reader[key] as [red, green, blue], each 0 to 255 (the layout and the skins write colours so).
+    static UIColor ReadColor(const DataReader& reader, std::string_view key);
+
     static UITree& Current();
     // The current tree, or nullptr when none is loaded (tests of a single class).
     static UITree* CurrentOrNull();
