@@ -279,14 +279,9 @@ void UITree::PointerDown(int pointer, float x, float y)
 void UITree::PointerMove(int pointer, float x, float y)
 {
     const auto held = m_heldByPointer.find(pointer);
-    if (held == m_heldByPointer.end())
-        return;
     // Sliding off a held button releases it.
-    if (!held->second->Rect().Contains(x, y)) {
-        UIElement* element = held->second;
-        m_heldByPointer.erase(held);
-        Release(*element);
-    }
+    if (held != m_heldByPointer.end() && !held->second->Rect().Contains(x, y))
+        PointerUp(pointer);
 }
 
 void UITree::PointerUp(int pointer)
