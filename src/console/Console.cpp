@@ -22,6 +22,21 @@
 
 namespace pixelora {
 
+namespace {
+
+// An inactive or destroyed object hides everything below it, so its subtree is not visited.
+void CollectLitCells(const Object& object, std::vector<Vector2>& cells)
+{
+    if (!object.ActiveSelf() || !object.IsAlive())
+        return;
+    if (object.IsDot())
+        cells.push_back(FunctionLibrary::Round(object.WorldPosition()));
+    for (const auto& child : object.Children())
+        CollectLitCells(*child, cells);
+}
+
+} // namespace
+
 Console::Console(const ConsoleOptions& options)
 {
     Log::Clear();
@@ -163,17 +178,8 @@ void Console::PointerUp(int pointer)
 std::vector<Vector2> Console::LitCells()
 {
     std::vector<Vector2> cells;
-    std::function<void(const Object&, bool)> visit = [&](const Object& object, bool parentActive) {
-        const bool active = parentActive && object.ActiveSelf() && object.IsAlive();
-        if (!active)
-            return;
-        if (object.IsDot())
-            cells.push_back(FunctionLibrary::Round(object.WorldPosition()));
-        for (const auto& child : object.Children())
-            visit(*child, true);
-    };
     for (const auto& root : m_world->Roots())
-        visit(*root, true);
+        CollectLitCells(*root, cells);
     return cells;
 }
 
