@@ -665,16 +665,12 @@ Routine GUIManager::ShowRewardVideoPanelProcess()
     if (RewardOfferLapsed())
         co_return;
     Show(rewardVideoPanel);
-    int countDown = rewardCountDownStart;
-    SetText(rewardVideoCountDownText, std::to_string(countDown));
-    co_await WaitSeconds(1.0f);
-    for (int second = 0; second < rewardCountDownStart - 1; ++second) {
-        --countDown;
+    for (int countDown = rewardCountDownStart; countDown > 0; --countDown) {
         SetText(rewardVideoCountDownText, std::to_string(countDown));
         co_await WaitSeconds(1.0f);
     }
-    --countDown;
-    SetText(rewardVideoCountDownText, std::to_string(countDown));
+    // The 0 stands only a moment before the offer lapses.
+    SetText(rewardVideoCountDownText, "0");
     co_await WaitSeconds(0.2f);
     if (IsShown(rewardVideoPanel)) {
         Hide(rewardVideoPanel);
