@@ -394,28 +394,31 @@ void GUIManager::PressStartPauseGame()
     EasyVibro::Instance().Vibrate();
 }
 
-void GUIManager::PressLevelBtn()
+void GUIManager::ChangeSelection(void (*change)())
 {
     if (menuStatus == MenuStatus::SelectingGame) {
         AudioManager::Instance().ClickButton();
-        SaveManager::level = SaveManager::level >= 10 ? 1 : SaveManager::level + 1;
-        SaveManager::ChangeGamesSetting();
+        change();
         UpdateGUI();
     } else if (menuStatus == MenuStatus::ShowingLogo) {
         LeaveLogoForSelection();
     }
 }
 
+void GUIManager::PressLevelBtn()
+{
+    ChangeSelection([] {
+        SaveManager::level = SaveManager::level >= 10 ? 1 : SaveManager::level + 1;
+        SaveManager::ChangeGamesSetting();
+    });
+}
+
 void GUIManager::PressSpeedBtn()
 {
-    if (menuStatus == MenuStatus::SelectingGame) {
-        AudioManager::Instance().ClickButton();
+    ChangeSelection([] {
         SaveManager::speed = SaveManager::speed >= 10 ? 1 : SaveManager::speed + 1;
         SaveManager::ChangeGamesSetting();
-        UpdateGUI();
-    } else if (menuStatus == MenuStatus::ShowingLogo) {
-        LeaveLogoForSelection();
-    }
+    });
 }
 
 void GUIManager::PressAudioBtn()
@@ -435,24 +438,12 @@ void GUIManager::PressEnter()
 
 void GUIManager::PressNextGameBtn()
 {
-    if (menuStatus == MenuStatus::SelectingGame) {
-        AudioManager::Instance().ClickButton();
-        IntroductionMenu::Instance().ShowNextGame();
-        UpdateGUI();
-    } else if (menuStatus == MenuStatus::ShowingLogo) {
-        LeaveLogoForSelection();
-    }
+    ChangeSelection([] { IntroductionMenu::Instance().ShowNextGame(); });
 }
 
 void GUIManager::PressPrevGameBtn()
 {
-    if (menuStatus == MenuStatus::SelectingGame) {
-        AudioManager::Instance().ClickButton();
-        IntroductionMenu::Instance().ShowPrevGame();
-        UpdateGUI();
-    } else if (menuStatus == MenuStatus::ShowingLogo) {
-        LeaveLogoForSelection();
-    }
+    ChangeSelection([] { IntroductionMenu::Instance().ShowPrevGame(); });
 }
 
 // The settings menu itself comes with the settings; the button already pauses and opens it.

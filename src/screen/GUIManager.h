@@ -139,6 +139,9 @@ private:
     void LoadWinPicture();
     void StartSelectedGame();
     void LeaveLogoForSelection();
+    // The level, speed, next and prev buttons: on the selection screen a click, the change and the
+    // panel shown anew; on the logo each of them leaves it for the selection instead.
+    void ChangeSelection(void (*change)());
     void SetBoyAction(bool action);
 
     Routine BoyActionProcess();
