@@ -28,9 +28,9 @@ public:
     void Step(const std::shared_ptr<RoutineState>& state);
     void Stop(RoutineState& state);
 
-    // Frame step 3: resume every routine whose wait has ended.
+    // After the per-frame handlers: resume every routine whose wait has ended.
     void ResumeReady();
-    // Resume the routines waiting for the end of the frame.
+    // Then the routines waiting for the end of the frame.
     void ResumeEndOfFrame();
 
     std::size_t ActiveCount() const { return m_states.size(); }

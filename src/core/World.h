@@ -51,7 +51,7 @@ public:
     void Destroy(Object* object);
     void Destroy(const ObjectHandle<Object>& object) { Destroy(object.Get()); }
 
-    // Runs at the start of the next frame (step 1 of the frame).
+    // Runs in the next frame, after the clock has advanced and before the per-frame handlers.
     void QueueInput(std::function<void()> event);
 
     // One frame: deliver input, per-frame handlers, routines, free what was destroyed.

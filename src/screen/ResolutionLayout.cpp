@@ -119,16 +119,16 @@ ResolutionLayout::Outcome ResolutionLayout::UpdateResolution(int displayWidth, i
     outcome.layoutWidth = designedLayoutWidth;
     outcome.layoutHeight = designedLayoutWidth * static_cast<float>(displayHeight) / static_cast<float>(displayWidth);
 
-    // Step 1: as wide as the reference or wider.
+    // As wide as the reference or wider: the designed layout stands.
     if (aspect >= referenceWidth / static_cast<double>(referenceHeight))
         return outcome;
 
-    // Step 2.
+    // Narrower: t runs from 0 on the narrowest casing to 1 at the reference width.
     outcome.narrow = true;
     const float layoutWidth = std::max(designedLayoutWidth, narrowestLayoutWidth);
     outcome.t = std::clamp((layoutWidth - narrowestLayoutWidth) / (referenceWidth - narrowestLayoutWidth), 0.0f, 1.0f);
 
-    // Steps 3 to 5.
+    // The side parts, the label plates and the button clusters follow t.
     FitCasingParts(layoutWidth);
     outcome.labelScale = narrowestLabelScale + (1.0f - narrowestLabelScale) * outcome.t;
     ScaleLabelPlates(outcome.labelScale);
@@ -137,7 +137,7 @@ ResolutionLayout::Outcome ResolutionLayout::UpdateResolution(int displayWidth, i
     for (auto& group : m_rightGroups)
         MoveGroup(group, -rightButtonsShift * (1.0f - outcome.t));
 
-    // Step 6: narrower still, the layout keeps its narrowest width and grows in height instead.
+    // Narrower still: the layout keeps its narrowest width and grows in height instead.
     if (designedLayoutWidth < narrowestLayoutWidth) {
         const double widthTerm = std::log10(displayWidth / static_cast<double>(referenceWidth));
         const double heightTerm = std::log10(displayHeight / static_cast<double>(referenceHeight));
