@@ -2,7 +2,6 @@
 
 #include "audio/AudioManager.h"
 #include "audio/EasyVibro.h"
-#include "core/Dot.h"
 #include "core/FunctionLibrary.h"
 #include "core/GameManager.h"
 #include "core/Random.h"

@@ -5,8 +5,6 @@
 #include <sstream>
 #include <system_error>
 
-#include <unistd.h>
-
 namespace pixelora {
 
 namespace {

@@ -4,7 +4,6 @@
 #include "save/NrbfWriter.h"
 
 #include <array>
-#include <limits>
 #include <variant>
 
 namespace pixelora {
