@@ -46,7 +46,7 @@ Console::Console(const ConsoleOptions& options)
     SetupData::SetCurrent(&m_data);
     ApplyConfiguration(options);
 
-    SaveManager::SetDefaultGift(Config::Get("proVersionStoreLink", "https://play.google.com/store/apps/details?id=com.pixelora.pro"));
+    SaveManager::SetDefaultGift(Config::Get("proVersionStoreLink", SaveManager::builtInGift));
     SaveManager::ResetToDefaults();
     SaveManager::dataDirectory = options.dataDirectory.string();
 

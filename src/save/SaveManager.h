@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,9 @@ class PlayerData;
 class SaveManager {
 public:
     SaveManager() = delete;
+
+    // The pro edition's store link when the configuration names none.
+    static constexpr std::string_view builtInGift { "https://play.google.com/store/apps/details?id=com.pixelora.pro" };
 
     static inline std::int32_t highScoreTetris { 0 };
     static inline std::int32_t highScoreTank { 0 };
@@ -38,7 +42,7 @@ public:
     static inline std::int32_t audioEnabled { 1 };
     static inline std::int32_t playCounts { 0 };
     static inline std::int32_t versionCode { 0 };
-    static inline std::string gift { "https://play.google.com/store/apps/details?id=com.pixelora.pro" };
+    static inline std::string gift { builtInGift };
     static inline std::int32_t deadGame { 0 };
     static inline std::int32_t skin { 0 };
     static inline std::int32_t vibration { 0 };
@@ -94,7 +98,7 @@ private:
     static PlayerData ToPlayerData();
     static void TakePlayerData(const PlayerData& data);
 
-    static inline std::string defaultGift { "https://play.google.com/store/apps/details?id=com.pixelora.pro" };
+    static inline std::string defaultGift { builtInGift };
 };
 
 } // namespace pixelora
