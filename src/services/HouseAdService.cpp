@@ -139,7 +139,9 @@ void HouseAdService::Update()
     if (m_card != Card::Rewarded)
         return;
     --m_framesLeft;
-    ShowRewardedCountDown();
+    // The whole seconds shown change only when a second has run out.
+    if (m_framesLeft % 60 == 0)
+        ShowRewardedCountDown();
     if (m_framesLeft <= 0) {
         Raise(AdFormat::RewardedVideo, AdEvent::Rewarded);
         EndCard();
