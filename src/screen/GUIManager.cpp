@@ -130,10 +130,6 @@ void GUIManager::FindElements(const UITree& tree)
     exitBtnLabel = tree.Find("exitBtnLabel");
     rightBorderGrid = tree.Find("rightBorderGrid");
     loaddingMenu = tree.Find("loaddingMenu");
-    vibrateStatus = tree.Find("vibrateStatus");
-    vibrationImage = tree.Find("vibrationImage");
-    rotateBrickImage = tree.Find("rotateBrickImage");
-    rotateBrickText = tree.Find("rotateBrickText");
     // "level" and "speed" are also console buttons: the panel texts are the other elements.
     level = tree.Find("level");
     speed = tree.Find("speed");
@@ -179,19 +175,8 @@ void GUIManager::ShowNotificationMenu()
 
 void GUIManager::ShowSavedVibrationAndRotation()
 {
-    if (SaveManager::vibration == 1) {
-        SetAlpha(vibrationImage, fullAlpha);
-        if (SaveManager::vibrateDuration == 1)
-            SetText(vibrateStatus, "Vibration\nLight");
-        else if (SaveManager::vibrateDuration == 25)
-            SetText(vibrateStatus, "Vibration\nMedium");
-        else
-            SetText(vibrateStatus, "Vibration\nHeavy");
-    }
-    const bool counterClockwise = SaveManager::brickRotate == 90;
-    if (rotateBrickImage != nullptr)
-        rotateBrickImage->SetPicture(counterClockwise ? "CounterClockwise" : "Clockwise");
-    SetText(rotateBrickText, counterClockwise ? "Counter\nClockwise" : "Clockwise\n");
+    if (SettingsMenu* settings = SettingsMenu::InstanceIfAlive())
+        settings->ShowSavedSettings();
 }
 
 void GUIManager::LoadWinPicture()

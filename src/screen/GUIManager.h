@@ -126,10 +126,6 @@ public:
     UIElement* exitBtnLabel { nullptr };
     UIElement* rightBorderGrid { nullptr };
     UIElement* loaddingMenu { nullptr };
-    UIElement* vibrateStatus { nullptr };
-    UIElement* vibrationImage { nullptr };
-    UIElement* rotateBrickImage { nullptr };
-    UIElement* rotateBrickText { nullptr };
     TextOnOff* pauseBlinker { nullptr };
 
 private:

@@ -10,6 +10,9 @@
 #include "screen/SideMenuLinks.h"
 #include "screen/UITree.h"
 
+#include <array>
+#include <string_view>
+
 namespace pixelora {
 
 SettingsMenu::SettingsMenu(UITree& tree, CasingSkin skins)
@@ -59,20 +62,19 @@ SettingsMenu::VibrationState SettingsMenu::SavedVibrationState()
 
 void SettingsMenu::ShowVibrationCaption(VibrationState state)
 {
-    switch (state) {
-    case VibrationState::Off:
-        m_tree.Get(vibrateStatus).SetText("Vibration\nOFF");
-        break;
-    case VibrationState::Light:
-        m_tree.Get(vibrateStatus).SetText("Vibration\nLight");
-        break;
-    case VibrationState::Medium:
-        m_tree.Get(vibrateStatus).SetText("Vibration\nMedium");
-        break;
-    case VibrationState::Heavy:
-        m_tree.Get(vibrateStatus).SetText("Vibration\nHeavy");
-        break;
+    static constexpr std::array<std::string_view, 4> captions { "Vibration\nOFF", "Vibration\nLight",
+        "Vibration\nMedium", "Vibration\nHeavy" };
+    m_tree.Get(vibrateStatus).SetText(std::string(captions[static_cast<std::size_t>(state)]));
+}
+
+void SettingsMenu::ShowSavedSettings()
+{
+    // Off is how the layout draws the vibration row already.
+    if (const VibrationState saved = SavedVibrationState(); saved != VibrationState::Off) {
+        ShowVibrationCaption(saved);
+        m_tree.Get(vibrationImage).SetAlpha(1.0f);
     }
+    ShowRotation();
 }
 
 void SettingsMenu::ChangeVibrationState()

@@ -29,6 +29,9 @@ public:
     void SelectSkin(int number);
     void ChangeToSkin(int number);
 
+    // The saved vibration strength (when on) and rotation direction, as the menu shows them.
+    void ShowSavedSettings();
+
     void ChangeVibrationState();
     void ChangeRotateBrickState();
 
