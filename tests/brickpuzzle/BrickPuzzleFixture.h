@@ -148,6 +148,17 @@ protected:
         return condition();
     }
 
+    // A top-out with a score above 1000, the offer taken and the video watched to its reward:
+    // the continue is under way.
+    void WatchTheContinue(TetrisManager& manager)
+    {
+        manager.currentScore = 1001;
+        FillToTheTop(manager, 0);
+        ASSERT_TRUE(RunUntil([] { return IsShown(GUIManager::Instance().rewardVideoPanel); }, 120));
+        GUIManager::Instance().WatchRewardVideo();
+        ASSERT_TRUE(RunUntil([&] { return manager.relivePlayer; }, 1200));
+    }
+
     std::filesystem::path directory { std::filesystem::temp_directory_path()
         / ("pixelora-brickpuzzle-test-" + std::to_string(::getpid())) };
     std::unique_ptr<Console> console;

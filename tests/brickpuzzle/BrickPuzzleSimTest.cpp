@@ -1,4 +1,4 @@
-#include "SimRunner.h"
+#include "../support/SimRun.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,9 @@ namespace {
 
 std::string RunScript(const std::string& script)
 {
-    std::istringstream input(script);
-    std::ostringstream out;
-    std::ostringstream err;
-    EXPECT_EQ(SimRunner::Main({}, input, out, err), 0) << err.str();
-    return out.str();
+    const testing::SimResult result = testing::RunSim(script, {});
+    EXPECT_EQ(result.status, 0) << result.err;
+    return result.out;
 }
 
 TEST(BrickPuzzleSimTest, BrickPuzzleOneRunsFromTheLogoToTheFinishMenuAndDumpsItsState)

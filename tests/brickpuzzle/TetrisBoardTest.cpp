@@ -123,11 +123,7 @@ TEST_F(TetrisBoardTest, AfterAContinueASecondTopOutEndsTheGameWithoutAnOffer)
 {
     Seconds(1.5f);
     TetrisManager& manager = StartGame();
-    manager.currentScore = 1001;
-    FillToTheTop(manager, 0);
-    ASSERT_TRUE(RunUntil([] { return IsShown(GUIManager::Instance().rewardVideoPanel); }, 120));
-    GUIManager::Instance().WatchRewardVideo();
-    ASSERT_TRUE(RunUntil([&] { return manager.relivePlayer; }, 1200));
+    ASSERT_NO_FATAL_FAILURE(WatchTheContinue(manager));
     ASSERT_TRUE(RunUntil([&] { return manager.CurrentPiece() != nullptr && manager.CurrentPiece()->IsFalling(); }, 600));
     // The upper half is gone, the lower half and the score stay.
     for (int row = 0; row < StackGeometry::gridHeight; ++row)
@@ -148,11 +144,7 @@ TEST_F(TetrisBoardTest, TheBackKeyDuringTheContinueTakesItsCoverAwaySoTheConsole
 {
     Seconds(1.5f);
     TetrisManager& manager = StartGame();
-    manager.currentScore = 1001;
-    FillToTheTop(manager, 0);
-    ASSERT_TRUE(RunUntil([] { return IsShown(GUIManager::Instance().rewardVideoPanel); }, 120));
-    GUIManager::Instance().WatchRewardVideo();
-    ASSERT_TRUE(RunUntil([&] { return manager.relivePlayer; }, 1200));
+    ASSERT_NO_FATAL_FAILURE(WatchTheContinue(manager));
     Frames(30); // the rows blink under the cover
     ASSERT_TRUE(IsShown(GUIManager::Instance().shieldPanel));
     console->KeyEvent(Key::Escape, true);

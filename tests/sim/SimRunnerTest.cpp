@@ -1,4 +1,4 @@
-#include "SimRunner.h"
+#include "../support/SimRun.h"
 
 #include "platform/Platform.h"
 
@@ -15,20 +15,8 @@
 namespace pixelora {
 namespace {
 
-struct SimResult {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-SimResult RunSim(const std::string& script, std::vector<std::string> arguments = {})
-{
-    std::istringstream input(script);
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = SimRunner::Main(arguments, input, out, err);
-    return { status, out.str(), err.str() };
-}
+using testing::RunSim;
+using testing::SimResult;
 
 TEST(SimRunnerTest, SameSeedSameScriptGivesTheSameOutput)
 {

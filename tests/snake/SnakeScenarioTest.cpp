@@ -1,4 +1,4 @@
-#include "SimRunner.h"
+#include "../support/SimRun.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +11,9 @@ namespace {
 
 std::string RunScript(const std::string& script)
 {
-    std::istringstream input(script);
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = SimRunner::Main({ "--seed", "3" }, input, out, err);
-    EXPECT_EQ(status, 0) << err.str();
-    return out.str();
+    const testing::SimResult result = testing::RunSim(script, { "--seed", "3" });
+    EXPECT_EQ(result.status, 0) << result.err;
+    return result.out;
 }
 
 int CountLines(const std::string& text, const std::string& line)
