@@ -25,11 +25,21 @@ public:
     void BeginFrame()
     {
         ++m_frameCount;
+        m_frameScale = m_timeScale;
         m_scaledFrames += m_timeScale;
+    }
+    // After the frame's input: a pause or a resume delivered there takes this very frame, so the
+    // time, the delta and the stopped flag agree for the rest of it.
+    void SettleFrame()
+    {
+        m_scaledFrames += m_timeScale - m_frameScale;
+        m_frameScale = m_timeScale;
     }
 
 private:
     float m_timeScale { 1.0f };
+    // The scale this frame's advance was made with.
+    float m_frameScale { 1.0f };
     // Counted in frames so that whole waits (0.5 s = 30 frames) come out exact.
     double m_scaledFrames { 0.0 };
     std::uint64_t m_frameCount { 0 };

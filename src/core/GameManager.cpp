@@ -5,13 +5,17 @@
 #include "platform/Log.h"
 #include "save/SaveManager.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 
 namespace pixelora {
 
 namespace {
 
-using RouteRow = std::array<std::string_view, buttonEventCount>;
+using Op = GameOperation;
+constexpr std::optional<GameOperation> none {};
+using RouteRow = std::array<std::optional<GameOperation>, buttonEventCount>;
 
 struct ManagerRoutes {
     std::string_view managerClass;
@@ -20,34 +24,40 @@ struct ManagerRoutes {
 
 // Right, left, up, down, rotate/fire: press then release for each.
 constexpr std::array<ManagerRoutes, 14> routingTable { {
-    { "TetrisManager", { "StartMoveRight", "EndMoveHorizontal", "StartMoveLeft", "EndMoveHorizontal", "", "",
-                           "StartMoveDown", "EndMoveDown", "Rotate", "" } },
-    { "TankManager", { "StartMoveRight", "EndMove", "StartMoveLeft", "EndMove", "StartMoveUp", "EndMove",
-                         "StartMoveDown", "EndMove", "StartFire", "EndFire" } },
-    { "RacingManager", { "StartMoveRight", "EndMove", "StartMoveLeft", "EndMove", "StartMoveEnemiesFast",
-                           "EndMoveEnemiesFast", "", "", "StartMoveEnemiesFast", "EndMoveEnemiesFast" } },
-    { "SnakeManager", { "StartMoveRight", "EndMoveRight", "StartMoveLeft", "EndMoveLeft", "StartMoveUp", "EndMoveUp",
-                          "StartMoveDown", "EndMoveDown", "StartMoveFast", "EndMoveFast" } },
+    { "TetrisManager", { Op::StartMoveRight, Op::EndMoveHorizontal, Op::StartMoveLeft, Op::EndMoveHorizontal, none,
+                           none, Op::StartMoveDown, Op::EndMoveDown, Op::Rotate, none } },
+    { "TankManager", { Op::StartMoveRight, Op::EndMove, Op::StartMoveLeft, Op::EndMove, Op::StartMoveUp, Op::EndMove,
+                         Op::StartMoveDown, Op::EndMove, Op::StartFire, Op::EndFire } },
+    { "RacingManager", { Op::StartMoveRight, Op::EndMove, Op::StartMoveLeft, Op::EndMove, Op::StartMoveEnemiesFast,
+                           Op::EndMoveEnemiesFast, none, none, Op::StartMoveEnemiesFast, Op::EndMoveEnemiesFast } },
+    { "SnakeManager", { Op::StartMoveRight, Op::EndMoveRight, Op::StartMoveLeft, Op::EndMoveLeft, Op::StartMoveUp,
+                          Op::EndMoveUp, Op::StartMoveDown, Op::EndMoveDown, Op::StartMoveFast, Op::EndMoveFast } },
     { "SupplementShootingManager",
-        { "StartMoveRight", "EndMove", "StartMoveLeft", "EndMove", "", "", "", "", "StartFire", "EndFire" } },
+        { Op::StartMoveRight, Op::EndMove, Op::StartMoveLeft, Op::EndMove, none, none, none, none, Op::StartFire,
+            Op::EndFire } },
     { "ShootingPlayersManager",
-        { "StartMoveRight", "EndMove", "StartMoveLeft", "EndMove", "", "", "", "", "StartFire", "EndFire" } },
-    { "BrickBreakerManager", { "StartMoveRight", "EndMove", "StartMoveLeft", "EndMove", "", "", "", "",
-                                 "StartMoveBallFast", "EndMoveBallFast" } },
-    { "FrogManager",
-        { "StartMoveRight", "", "StartMoveLeft", "", "StartMoveUp", "", "StartMoveDown", "", "StartMoveUp", "" } },
-    { "MatchThreeManager", { "ChangeRightMinoPlayer", "", "ChangeLeftMinoPlayer", "", "ChangeCenterMinoPlayer", "",
-                               "ChangeCenterMinoPlayer", "", "MoveMinosPlayerUp", "" } },
-    { "TetrisFiveManager", { "StartMoveRight", "EndMoveHorizontal", "StartMoveLeft", "EndMoveHorizontal", "", "",
-                               "StartMoveDown", "EndMoveDown", "Rotate", "" } },
-    { "RacingTwoManager", { "StartMoveRight", "EndMove", "StartMoveLeft", "EndMove", "StartMoveEnemiesFast",
-                              "EndMoveEnemiesFast", "", "", "StartMoveEnemiesFast", "EndMoveEnemiesFast" } },
-    { "PingPongManager", { "StartMoveRight", "EndMove", "StartMoveLeft", "EndMove", "", "", "", "",
-                             "StartMoveBallFast", "EndMoveBallFast" } },
-    { "RacingThreeManager", { "StartMoveRight", "EndMove", "StartMoveLeft", "EndMove", "StartMoveEnemiesFast",
-                                "EndMoveEnemiesFast", "", "", "StartMoveEnemiesFast", "EndMoveEnemiesFast" } },
-    { "SnakeTwoManager", { "StartMoveRight", "EndMoveRight", "StartMoveLeft", "EndMoveLeft", "StartMoveUp",
-                             "EndMoveUp", "StartMoveDown", "EndMoveDown", "StartMoveFast", "EndMoveFast" } },
+        { Op::StartMoveRight, Op::EndMove, Op::StartMoveLeft, Op::EndMove, none, none, none, none, Op::StartFire,
+            Op::EndFire } },
+    { "BrickBreakerManager", { Op::StartMoveRight, Op::EndMove, Op::StartMoveLeft, Op::EndMove, none, none, none,
+                                 none, Op::StartMoveBallFast, Op::EndMoveBallFast } },
+    { "FrogManager", { Op::StartMoveRight, none, Op::StartMoveLeft, none, Op::StartMoveUp, none, Op::StartMoveDown,
+                         none, Op::StartMoveUp, none } },
+    { "MatchThreeManager", { Op::ChangeRightMinoPlayer, none, Op::ChangeLeftMinoPlayer, none,
+                               Op::ChangeCenterMinoPlayer, none, Op::ChangeCenterMinoPlayer, none,
+                               Op::MoveMinosPlayerUp, none } },
+    { "TetrisFiveManager", { Op::StartMoveRight, Op::EndMoveHorizontal, Op::StartMoveLeft, Op::EndMoveHorizontal,
+                               none, none, Op::StartMoveDown, Op::EndMoveDown, Op::Rotate, none } },
+    { "RacingTwoManager", { Op::StartMoveRight, Op::EndMove, Op::StartMoveLeft, Op::EndMove,
+                              Op::StartMoveEnemiesFast, Op::EndMoveEnemiesFast, none, none, Op::StartMoveEnemiesFast,
+                              Op::EndMoveEnemiesFast } },
+    { "PingPongManager", { Op::StartMoveRight, Op::EndMove, Op::StartMoveLeft, Op::EndMove, none, none, none, none,
+                             Op::StartMoveBallFast, Op::EndMoveBallFast } },
+    { "RacingThreeManager", { Op::StartMoveRight, Op::EndMove, Op::StartMoveLeft, Op::EndMove,
+                                Op::StartMoveEnemiesFast, Op::EndMoveEnemiesFast, none, none,
+                                Op::StartMoveEnemiesFast, Op::EndMoveEnemiesFast } },
+    { "SnakeTwoManager", { Op::StartMoveRight, Op::EndMoveRight, Op::StartMoveLeft, Op::EndMoveLeft,
+                             Op::StartMoveUp, Op::EndMoveUp, Op::StartMoveDown, Op::EndMoveDown, Op::StartMoveFast,
+                             Op::EndMoveFast } },
 } };
 
 } // namespace
@@ -80,6 +90,9 @@ void GameManager::StartGameNumber(PlayGameStatus game)
     playGameStatus = game;
     GameManagerBase* manager = World::Current().Add(found->second());
     currentGameManagerObj = manager->Handle<GameManagerBase>();
+    // A routed button the manager cannot take would do nothing, silently: say so at the start.
+    for (const GameOperation missing : MissingOperations(game, *manager))
+        Log::Write(std::string(manager->ClassName()) + " lacks routed operation " + std::string(ToString(missing)));
     manager->StartGame();
 }
 
@@ -117,14 +130,26 @@ Routine GameManager::OptimizeMemoryProcess()
     // Destroyed objects are freed at the end of every frame; nothing else is held for reuse.
 }
 
-std::string_view GameManager::RoutedOperation(PlayGameStatus game, ButtonEvent event)
+std::optional<GameOperation> GameManager::RoutedOperation(PlayGameStatus game, ButtonEvent event)
 {
     const std::string_view managerClass = ManagerClassOf(game);
     for (const auto& routes : routingTable) {
         if (routes.managerClass == managerClass)
             return routes.operations[static_cast<std::size_t>(event)];
     }
-    return {};
+    return none;
+}
+
+std::vector<GameOperation> GameManager::MissingOperations(PlayGameStatus game, const GameManagerBase& manager)
+{
+    std::vector<GameOperation> missing;
+    for (std::size_t event = 0; event < buttonEventCount; ++event) {
+        const auto operation = RoutedOperation(game, static_cast<ButtonEvent>(event));
+        if (operation && !manager.HasOperation(*operation)
+            && std::find(missing.begin(), missing.end(), *operation) == missing.end())
+            missing.push_back(*operation);
+    }
+    return missing;
 }
 
 void GameManager::Raise(ButtonEvent event)
@@ -132,10 +157,11 @@ void GameManager::Raise(ButtonEvent event)
     // A stopped game clock silences every button: no call, no vibration.
     if (World::Current().Clock().IsStopped())
         return;
-    const std::string_view operation = RoutedOperation(playGameStatus, event);
-    if (!operation.empty()) {
-        if (GameManagerBase* manager = CurrentManager())
-            manager->CallOperation(operation);
+    if (const auto operation = RoutedOperation(playGameStatus, event)) {
+        GameManagerBase* manager = CurrentManager();
+        if (manager != nullptr && !manager->CallOperation(*operation))
+            Log::Write(std::string(manager->ClassName()) + " has no operation " + std::string(ToString(*operation))
+                + " for " + std::string(ToString(event)));
     }
     if (IsPressEvent(event))
         EasyVibro::Instance().Vibrate();

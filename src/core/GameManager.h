@@ -9,8 +9,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pixelora {
 
@@ -69,8 +71,10 @@ public:
     void EndEnter() { Raise(ButtonEvent::EndEnter); }
     void Raise(ButtonEvent event);
 
-    // The routing table: the manager operation an event calls in a game ("" for none).
-    static std::string_view RoutedOperation(PlayGameStatus game, ButtonEvent event);
+    // The routing table: the manager operation an event calls in a game (none for a dash).
+    static std::optional<GameOperation> RoutedOperation(PlayGameStatus game, ButtonEvent event);
+    // The routed operations of a game that its manager does not offer (empty when all are there).
+    static std::vector<GameOperation> MissingOperations(PlayGameStatus game, const GameManagerBase& manager);
 
     // The running game's manager, or nullptr.
     GameManagerBase* CurrentManager() const { return currentGameManagerObj.Get(); }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/GameOperation.h"
 #include "core/Object.h"
+#include "core/OperationTable.h"
 
 #include <string>
 #include <string_view>
@@ -22,9 +24,11 @@ public:
     virtual void GameOver() { }
     virtual void RelivePlayer() { }
 
-    // Calls the button operation of this name (the routing table names them); false when the
-    // manager has no such operation.
-    virtual bool CallOperation(std::string_view operation) = 0;
+    // The button operations this manager offers (the routing table names them).
+    virtual const OperationTable& Operations() const = 0;
+    // Calls a button operation; false when the manager has no such operation.
+    virtual bool CallOperation(GameOperation operation) { return Operations().Invoke(*this, operation); }
+    bool HasOperation(GameOperation operation) const { return Operations().Has(operation); }
 
     // Extra `key=value` lines for the sim's `dump state` (the sim prefixes the class name).
     virtual std::vector<std::pair<std::string, std::string>> DumpState() const { return {}; }

@@ -112,6 +112,9 @@ Object* Object::AddChild(std::unique_ptr<Object> child)
     m_children.push_back(std::move(child));
     if (m_inWorld)
         World::Current().RegisterInTree(*raw);
+    // A child of a parent destroyed earlier in this frame goes with it, at once.
+    if (m_inWorld && !IsAlive())
+        raw->MarkDestroyed();
     return raw;
 }
 

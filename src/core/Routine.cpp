@@ -84,6 +84,9 @@ bool WaitForRoutine::await_suspend(Routine::Handle handle)
     if (auto life = inner->owner.lock(); life && life->object)
         life->object->TrackRoutine(RoutineHandle(inner));
     scheduler.Step(inner);
+    // The inner routine may have stopped this one: then it stays suspended and is destroyed.
+    if (StateOf(handle).stopped)
+        return true;
     if (inner->finished || inner->stopped)
         return false;
     BeginWait(handle, RoutineWait::OtherRoutine);

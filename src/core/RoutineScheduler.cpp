@@ -9,8 +9,8 @@ namespace pixelora {
 namespace {
 
 // Absorbs the float representation of a wait (0.2f is slightly above 0.2), so that a wait of a
-// whole number of frames ends in that frame.
-constexpr double waitTolerance { 1e-5 };
+// whole number of frames ends in that frame. Relative, so that a tiny wait is not let through.
+constexpr double waitTolerance { 1e-6 };
 
 } // namespace
 
@@ -97,7 +97,12 @@ bool RoutineScheduler::IsReady(const RoutineState& state) const
     const bool laterFrame = m_clock.FrameCount() > state.waitStartFrame;
     switch (state.wait) {
     case RoutineWait::Seconds:
-        return laterFrame && m_clock.Time() - state.waitStartTime + waitTolerance >= state.waitSeconds;
+    {
+        // No wait ends while the clock is stopped, and every wait needs some game time to pass.
+        const double elapsed = m_clock.Time() - state.waitStartTime;
+        return laterFrame && !m_clock.IsStopped() && elapsed > 0.0
+            && elapsed + waitTolerance * state.waitSeconds >= state.waitSeconds;
+    }
     case RoutineWait::NextFrame:
         return laterFrame;
     case RoutineWait::Until:

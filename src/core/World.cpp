@@ -64,7 +64,8 @@ Object* World::Instantiate(const Object& objectTemplate, Vector2 position, Objec
 
 void World::Destroy(Object* object)
 {
-    if (object == nullptr || !object->IsAlive())
+    // A template (never added to the world) is not the game's to destroy.
+    if (object == nullptr || !object->IsAlive() || !object->m_inWorld)
         return;
     object->MarkDestroyed();
     m_destroyed.push_back(object->m_life);
@@ -80,6 +81,7 @@ void World::RunFrame()
     events.swap(m_inputQueue);
     for (auto& event : events)
         event();
+    m_clock.SettleFrame();
     RunUpdates();
     m_routines.ResumeReady();
     m_routines.ResumeEndOfFrame();

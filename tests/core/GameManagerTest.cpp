@@ -1,3 +1,4 @@
+#include "../support/NoOperations.h"
 #include "audio/EasyVibro.h"
 #include "core/GameManager.h"
 #include "core/World.h"
@@ -30,9 +31,10 @@ public:
     void FinishGame(float) override { }
     void GameOver() override { m_calls->push_back("GameOver"); }
     void RelivePlayer() override { m_calls->push_back("RelivePlayer"); }
-    bool CallOperation(std::string_view operation) override
+    const OperationTable& Operations() const override { return noOperations; }
+    bool CallOperation(GameOperation operation) override
     {
-        m_calls->emplace_back(operation);
+        m_calls->emplace_back(ToString(operation));
         return true;
     }
     std::string_view ClassName() const override { return "RecordingManager"; }
@@ -40,6 +42,12 @@ public:
 private:
     std::vector<std::string>* m_calls;
 };
+
+std::string RoutedName(PlayGameStatus game, ButtonEvent event)
+{
+    const auto operation = GameManager::RoutedOperation(game, event);
+    return operation ? std::string(ToString(*operation)) : std::string();
+}
 
 struct GameManagerTest : ::testing::Test {
     HeadlessVibrator vibrator;
@@ -116,15 +124,15 @@ TEST_F(GameManagerTest, RoutingTableMatchesEveryGame)
     };
     for (const Row& row : rows) {
         for (std::size_t event = 0; event < buttonEventCount; ++event)
-            EXPECT_EQ(GameManager::RoutedOperation(row.game, static_cast<E>(event)), row.operations[event])
+            EXPECT_EQ(RoutedName(row.game, static_cast<E>(event)), row.operations[event])
                 << ToString(row.game) << " " << ToString(static_cast<E>(event));
     }
     // The variants share their manager's row.
     for (PlayGameStatus variant : { PlayGameStatus::PlayTetrisTwo, PlayGameStatus::PlayTetrisThree,
              PlayGameStatus::PlayTetrisFour, PlayGameStatus::PlayTetrisSix, PlayGameStatus::PlayTetrisSeven })
-        EXPECT_EQ(GameManager::RoutedOperation(variant, E::EndMoveLeft), "EndMoveHorizontal");
+        EXPECT_EQ(RoutedName(variant, E::EndMoveLeft), "EndMoveHorizontal");
     for (PlayGameStatus racer : { PlayGameStatus::PlayRacingTwo, PlayGameStatus::PlayRacingThree })
-        EXPECT_EQ(GameManager::RoutedOperation(racer, E::StartEnter), "StartMoveEnemiesFast");
+        EXPECT_EQ(RoutedName(racer, E::StartEnter), "StartMoveEnemiesFast");
 }
 
 TEST_F(GameManagerTest, PressesReachTheRunningManagerAndVibrate)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../support/NoOperations.h"
 #include "console/Console.h"
 #include "core/GameManager.h"
 #include "core/GameManagerBase.h"
@@ -45,9 +46,10 @@ public:
         LoseLastLife();
     }
     void RelivePlayer() override { Record("RelivePlayer"); }
-    bool CallOperation(std::string_view operation) override
+    const OperationTable& Operations() const override { return noOperations; }
+    bool CallOperation(GameOperation operation) override
     {
-        Record(std::string(operation));
+        Record(std::string(ToString(operation)));
         return true;
     }
     std::string_view ClassName() const override { return "ScriptedGame"; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../support/NoOperations.h"
 #include "audio/EasyVibro.h"
 #include "core/GameManager.h"
 #include "core/World.h"
@@ -68,7 +69,8 @@ public:
     }
     void StartGame() override { }
     void FinishGame(float) override { GameManager::Instance().FinishGame(); }
-    bool CallOperation(std::string_view) override { return true; }
+    const OperationTable& Operations() const override { return noOperations; }
+    bool CallOperation(GameOperation) override { return true; }
     std::string_view ClassName() const override { return m_className; }
 
 private:

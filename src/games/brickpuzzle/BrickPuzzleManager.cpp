@@ -7,6 +7,9 @@
 #include "core/World.h"
 #include "games/brickpuzzle/BrickPuzzleSetup.h"
 #include "games/brickpuzzle/FallingPiece.h"
+#include "games/common/GameFinish.h"
+#include "games/common/GameScore.h"
+#include "games/common/LevelSpeedRise.h"
 #include "save/SaveManager.h"
 #include "screen/GUIManager.h"
 #include "screen/UIElement.h"
@@ -101,18 +104,15 @@ Routine BrickPuzzleManager::FinishGameProcess(float delay)
             return sheet == nullptr || !sheet->ActiveInHierarchy();
         });
     }
-    StopAllRoutines();
     // A continue cut short (the back key during its blinking) must not leave its cover over the buttons.
     if (isContinuing)
         ShowScreenElement(GUIManager::Instance().shieldPanel, false);
-    currentScore = 0;
-    GUIManager::Instance().UpdateScore(0);
-    currentLines = 0;
-    levelMultiScore = 1;
-    isPlaying = false;
-    ResetGrid();
-    GUIManager::Instance().UpdateStatusGame("", "");
-    GameManager::Instance().FinishGame();
+    GameFinish::Run(*this, { .currentScore = &currentScore, .resetAllObj = [this] {
+        currentLines = 0;
+        levelMultiScore = 1;
+        isPlaying = false;
+        ResetGrid();
+    } });
     if (delay == 0.0f)
         GUIManager::Instance().EnableRightBorderGrid();
 }
@@ -176,23 +176,18 @@ void BrickPuzzleManager::BlinkRow(int y, bool shown)
     }
 }
 
-bool BrickPuzzleManager::CallOperation(std::string_view operation)
+const OperationTable& BrickPuzzleManager::Operations() const
 {
-    if (operation == "StartMoveRight")
-        StartMoveRight();
-    else if (operation == "StartMoveLeft")
-        StartMoveLeft();
-    else if (operation == "EndMoveHorizontal")
-        EndMoveHorizontal();
-    else if (operation == "StartMoveDown")
-        StartMoveDown();
-    else if (operation == "EndMoveDown")
-        EndMoveDown();
-    else if (operation == "Rotate")
-        Rotate();
-    else
-        return false;
-    return true;
+    using Op = GameOperation;
+    static const OperationTable table = OperationTable::Of<BrickPuzzleManager>({
+        { Op::StartMoveRight, &BrickPuzzleManager::StartMoveRight },
+        { Op::StartMoveLeft, &BrickPuzzleManager::StartMoveLeft },
+        { Op::EndMoveHorizontal, &BrickPuzzleManager::EndMoveHorizontal },
+        { Op::StartMoveDown, &BrickPuzzleManager::StartMoveDown },
+        { Op::EndMoveDown, &BrickPuzzleManager::EndMoveDown },
+        { Op::Rotate, &BrickPuzzleManager::Rotate },
+    });
+    return table;
 }
 
 std::vector<std::pair<std::string, std::string>> BrickPuzzleManager::PieceState(
@@ -626,26 +621,10 @@ void BrickPuzzleManager::UpdateScore()
     const int points = RowPoints(rows);
     if (levelMultiScore < SaveManager::level)
         levelMultiScore += rows;
-    currentScore += points;
-    GUIManager::Instance().UpdateScore(currentScore);
+    GameScore::Add(currentScore, points, HighScore());
     numberOfRowsIsCleard = 0;
-    std::int32_t& highScore = HighScore();
-    if (currentScore > highScore) {
-        highScore = currentScore;
-        GUIManager::Instance().UpdateGUI();
-    }
 }
 
-void BrickPuzzleManager::UpgradeSpeed()
-{
-    if (SaveManager::speed > 9)
-        return;
-    GUIManager::Instance().BoyAction();
-    ++SaveManager::speed;
-    SaveManager::ChangeGamesSetting();
-    GUIManager::Instance().UpdateGUI();
-    GUIManager::Instance().UpgradeSpeedNotification();
-    AudioManager::Instance().GameWin();
-}
+void BrickPuzzleManager::UpgradeSpeed() { LevelSpeedRise::RaiseSpeed(); }
 
 } // namespace pixelora

@@ -33,7 +33,7 @@ public:
     void FinishGame(float delay) override;
     void GameOver() override;
     void RelivePlayer() override;
-    bool CallOperation(std::string_view operation) override;
+    const OperationTable& Operations() const override;
     std::vector<std::pair<std::string, std::string>> DumpState() const override;
 
     // Buttons: they only write the command into the current piece.

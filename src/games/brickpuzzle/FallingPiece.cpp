@@ -23,7 +23,7 @@ float FrameTime() { return World::Current().Clock().DeltaTime(); }
 } // namespace
 
 FallingPiece::FallingPiece(std::string name)
-    : Object(std::move(name))
+    : RunningUpdate<Object>(std::move(name))
 {
     EnableUpdate();
 }
@@ -45,13 +45,12 @@ void FallingPiece::BecomeFalling()
     OnBecameFalling();
 }
 
-void FallingPiece::Update()
+void FallingPiece::UpdateWhileRunning()
 {
-    // A piece made falling during this frame's handlers waits for the next frame. While the game
-    // clock is stopped nothing moves: a down or sideways command held into a pause would otherwise
-    // go on repeating, since its release is not delivered until the game runs again.
+    // A piece made falling during this frame's handlers waits for the next frame. (Held into a
+    // pause, a down or sideways command must not repeat: its release comes only after the pause.)
     const GameClock& clock = World::Current().Clock();
-    if (!m_falling || clock.IsStopped() || clock.FrameCount() <= m_becameFallingFrame)
+    if (!m_falling || clock.FrameCount() <= m_becameFallingFrame)
         return;
     if (!m_fallStarted)
         BeginFallingFrame();
@@ -71,15 +70,11 @@ void FallingPiece::CheckUserInput()
     if (keys.GameKeyUp(Key::Right) || keys.GameKeyUp(Key::Left)
         || tetrisMinoStatus == TetrisMinoStatus::EndMoveHorizontal) {
         tetrisMinoStatus = TetrisMinoStatus::Idle;
-        horizontalButtonDownTimer = 0.0f;
-        moveImmediateHorizontal = true;
-        horizontalTimer = 0.0f;
+        horizontalRepeat.Release();
     }
     if (keys.GameKeyUp(Key::Down) || tetrisMinoStatus == TetrisMinoStatus::EndMoveDown) {
         tetrisMinoStatus = TetrisMinoStatus::Idle;
-        verticalButtonDownTimer = 0.0f;
-        moveImmediateVertical = true;
-        verticalTimer = 0.0f;
+        verticalRepeat.Release();
     }
     if (keys.GameKey(Key::Right) || tetrisMinoStatus == TetrisMinoStatus::MoveRight)
         MoveRight();
@@ -98,28 +93,12 @@ bool FallingPiece::IsDownCommandActive() const
     return tetrisMinoStatus == TetrisMinoStatus::MoveDown || World::Current().Input().GameKey(Key::Down);
 }
 
-bool FallingPiece::IsHorizontalStepDue()
-{
-    if (moveImmediateHorizontal) {
-        moveImmediateHorizontal = false;
-        return true;
-    }
-    if (horizontalButtonDownTimer < waitButtonDownTimer) {
-        horizontalButtonDownTimer += FrameTime();
-        return false;
-    }
-    if (horizontalTimer < waitHorizontalTimer) {
-        horizontalTimer += FrameTime();
-        return false;
-    }
-    return true;
-}
+bool FallingPiece::IsHorizontalStepDue() { return horizontalRepeat.IsStepDue(waitButtonDownTimer, waitHorizontalTimer); }
 
 void FallingPiece::MoveHorizontal(int columns)
 {
     if (!IsHorizontalStepDue())
         return;
-    horizontalTimer = 0.0f;
     Translate({ static_cast<float>(columns), 0.0f });
     if (CheckIsValidPosition()) {
         Manager().UpdateGrid(*this);
@@ -131,19 +110,8 @@ void FallingPiece::MoveHorizontal(int columns)
 
 bool FallingPiece::IsFallStepDue()
 {
-    if (moveImmediateVertical) {
-        moveImmediateVertical = false;
-        return true;
-    }
-    if (verticalButtonDownTimer < waitButtonDownTimer) {
-        verticalButtonDownTimer += FrameTime();
-        return false;
-    }
-    if (!IsDownCommandActive() && verticalTimer < waitVerticalTimer) {
-        verticalTimer += FrameTime();
-        return false;
-    }
-    return true;
+    // A held down command steps every frame once the hold delay has passed.
+    return verticalRepeat.IsStepDue(waitButtonDownTimer, IsDownCommandActive() ? 0.0f : waitVerticalTimer);
 }
 
 void FallingPiece::RenewFall() { fall = Now(); }
@@ -152,7 +120,6 @@ void FallingPiece::MoveDown()
 {
     if (!IsFallStepDue())
         return;
-    verticalTimer = 0.0f;
     const Vector2 step { 0.0f, static_cast<float>(Manager().Geometry().FallStep()) };
     Translate(step);
     if (CheckIsValidPosition()) {

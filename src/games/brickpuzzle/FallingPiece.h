@@ -2,6 +2,8 @@
 
 #include "core/Object.h"
 #include "core/Vector2.h"
+#include "games/common/HoldRepeat.h"
+#include "games/common/RunningUpdate.h"
 #include "games/brickpuzzle/TetrisMinoStatus.h"
 
 #include <cstdint>
@@ -17,13 +19,12 @@ class BrickPuzzleManager;
 // its sideways shift and undo. How a piece turns is its own (TetrisMino turns about its pivot,
 // TetrisFiveMino steps through listed layouts). The cells are the piece's Dot children; the piece
 // is a child of its board manager.
-class FallingPiece : public Object {
+class FallingPiece : public RunningUpdate<Object> {
 public:
     explicit FallingPiece(std::string name);
     FallingPiece(const FallingPiece&) = default;
 
     // CheckUserInput while this is the falling piece.
-    void Update() override;
 
     // Called by the manager once the piece has been made from its template (blinking starts here).
     virtual void OnCreated() { }
@@ -56,6 +57,7 @@ public:
     static constexpr float waitVerticalTimer { 0.03f };
 
 protected:
+    void UpdateWhileRunning() override;
     // The piece has just become the falling piece.
     virtual void OnBecameFalling() { }
     // The step gravity and the down command take (the single brick has its own).
@@ -80,12 +82,8 @@ private:
     bool TryShiftBackOntoBoard();
 
     double fall { 0.0 };
-    bool moveImmediateHorizontal { true };
-    bool moveImmediateVertical { true };
-    float horizontalButtonDownTimer { 0.0f };
-    float verticalButtonDownTimer { 0.0f };
-    float horizontalTimer { 0.0f };
-    float verticalTimer { 0.0f };
+    HoldRepeat horizontalRepeat;
+    HoldRepeat verticalRepeat;
 
     bool m_falling { false };
     bool m_fallStarted { false };

@@ -5,6 +5,11 @@
 #include "core/GameManager.h"
 #include "core/Random.h"
 #include "core/World.h"
+#include "games/common/GameFinish.h"
+#include "games/common/GameRestart.h"
+#include "games/common/GameScore.h"
+#include "games/common/LevelSpeedRise.h"
+#include "games/common/LostLife.h"
 #include "save/SaveManager.h"
 #include "screen/GUIManager.h"
 
@@ -73,7 +78,7 @@ void SnakeManagerBase::SpawnObstacle(int level)
 void SnakeManagerBase::SpawnSnakePlayer()
 {
     Object* head = World::Current().Instantiate(*setup->headTemplate, firstHeadSnakePlayerPos, this);
-    snakePlayer = head->Handle<SnakePlayerControllerBase>();
+    snakePlayer = head->Handle<SnakePlayerController>();
     UpdateGrid(*head);
 }
 
@@ -120,7 +125,7 @@ void SnakeManagerBase::SpawnFood()
 
 void SnakeManagerBase::StartMove(SnakePlayerStatus direction)
 {
-    SnakePlayerControllerBase* head = snakePlayer.Get();
+    SnakePlayerController* head = snakePlayer.Get();
     if (head == nullptr)
         return;
     head->snakePlayerStatus = direction;
@@ -129,7 +134,7 @@ void SnakeManagerBase::StartMove(SnakePlayerStatus direction)
 
 void SnakeManagerBase::EndMove(SnakePlayerStatus direction)
 {
-    SnakePlayerControllerBase* head = snakePlayer.Get();
+    SnakePlayerController* head = snakePlayer.Get();
     if (head == nullptr || head->snakePlayerStatus != direction)
         return;
     moveFastThroughDirectionBtn = false;
@@ -139,7 +144,7 @@ void SnakeManagerBase::EndMove(SnakePlayerStatus direction)
 
 void SnakeManagerBase::StartMoveFast()
 {
-    SnakePlayerControllerBase* head = snakePlayer.Get();
+    SnakePlayerController* head = snakePlayer.Get();
     if (head == nullptr)
         return;
     head->snakePlayerStatus = head->currentSnakePlayerStatus;
@@ -148,7 +153,7 @@ void SnakeManagerBase::StartMoveFast()
 
 void SnakeManagerBase::EndMoveFast()
 {
-    SnakePlayerControllerBase* head = snakePlayer.Get();
+    SnakePlayerController* head = snakePlayer.Get();
     if (head == nullptr)
         return;
     moveFastThroughEnter = false;
@@ -158,7 +163,7 @@ void SnakeManagerBase::EndMoveFast()
 
 void SnakeManagerBase::RePositionSnake(SnakePlayerStatus direction)
 {
-    SnakePlayerControllerBase* head = snakePlayer.Get();
+    SnakePlayerController* head = snakePlayer.Get();
     if (head == nullptr)
         return;
     const Vector2 tailCell = listPartSnakePlayer.empty() ? head->LocalPosition() : listPartSnakePlayer.back()->LocalPosition();
@@ -235,65 +240,36 @@ bool SnakeManagerBase::EatFood(Vector2 tailCell)
 void SnakeManagerBase::UpdateScore()
 {
     AudioManager::Instance().PlayLineClear();
-    currentScore += (SaveManager::level + SaveManager::speed) * 10 + 80;
-    GUIManager& gui = GUIManager::Instance();
-    gui.UpdateScore(currentScore);
-    if (currentScore > *rules.highScore) {
-        *rules.highScore = currentScore;
-        gui.UpdateGUI();
-    }
+    GameScore::Add(currentScore, (SaveManager::level + SaveManager::speed) * 10 + 80, *rules.highScore);
 }
 
 void SnakeManagerBase::LevelSpeedUp()
 {
     ResetAllObj();
-    GUIManager& gui = GUIManager::Instance();
-    gui.ShowGridWin();
-    gui.BoyAction();
-    if (SaveManager::level >= SnakeRules::lastLevel) {
-        SaveManager::level = 1;
-        if (SaveManager::speed <= 9) {
-            SaveManager::speed += 1;
-            gui.UpgradeSpeedNotification();
-            AudioManager::Instance().GameWin();
-        }
-    } else {
-        SaveManager::level += 1;
-        gui.UpgradeLevelNotification();
-        AudioManager::Instance().GameWin();
-    }
-    SaveManager::ChangeGamesSetting();
-    gui.UpdateGUI();
-    StartRoutine(FunctionLibrary::CallWithDelay([this] { StartGame(); }, gui.timeShowingGridWin));
+    GameRestart::AfterWinPicture(*this);
+    GUIManager::Instance().BoyAction();
+    LevelSpeedRise::RaiseLevelWrappingToSpeed(RiseCelebration::JingleOnly);
 }
 
-void SnakeManagerBase::SnakePlayerIsDestroy() { StartRoutine(SnakePlayerIsDestroyProcess()); }
-
-Routine SnakeManagerBase::SnakePlayerIsDestroyProcess()
+void SnakeManagerBase::SnakePlayerIsDestroy()
 {
     moveFastThroughDirectionBtn = false;
     moveFastThroughEnter = false;
     AudioManager::Instance().PlayExpolosionPLayer();
-    if (SnakePlayerControllerBase* head = snakePlayer.Get()) {
+    if (SnakePlayerController* head = snakePlayer.Get()) {
         ShowDestroySnakeEffect(head->LocalPosition());
         World::Current().Destroy(head);
     }
     snakePlayer.Reset();
-    co_await WaitSeconds(destructionWait);
-
-    GUIManager& gui = GUIManager::Instance();
-    snakePlayerHealth -= 1;
-    gui.UpdatePlayerHealth(snakePlayerHealth);
-    ateFoodNumber = 0;
-    ShowGoal();
-    if (snakePlayerHealth > 0) {
-        gui.ShowGridEndAndContinue();
-        ResetAllObj();
-        StartRoutine(FunctionLibrary::CallAfterShowGridEnd([this] { StartGame(); }));
-    } else {
-        gui.ShowGridEndAndGameOver();
-        FinishGame();
-    }
+    StartRoutine(LostLife::Process(this,
+        { .wait = destructionWait,
+            .playerHealth = &snakePlayerHealth,
+            .afterLifeTaken =
+                [this] {
+                    ateFoodNumber = 0;
+                    ShowGoal();
+                },
+            .resetAllObj = [this] { ResetAllObj(); } }));
 }
 
 void SnakeManagerBase::ShowDestroySnakeEffect(Vector2 position)
@@ -327,43 +303,27 @@ void SnakeManagerBase::ResetAllObj()
 
 void SnakeManagerBase::FinishGame(float)
 {
-    StopAllRoutines();
-    GUIManager& gui = GUIManager::Instance();
-    currentScore = 0;
-    gui.UpdateScore(0);
     ateFoodNumber = 0;
-    gui.UpdateStatusGame("", "");
-    snakePlayerHealth = 4;
-    gui.ChangeStatePlayerHealth(false);
-    ResetAllObj();
-    GameManager::Instance().FinishGame();
+    GameFinish::Run(*this,
+        { .currentScore = &currentScore, .playerHealth = &snakePlayerHealth, .resetAllObj = [this] { ResetAllObj(); } });
 }
 
-bool SnakeManagerBase::CallOperation(std::string_view operation)
+const OperationTable& SnakeManagerBase::Operations() const
 {
-    struct Operation {
-        std::string_view name;
-        void (SnakeManagerBase::*call)();
-    };
-    static constexpr std::array<Operation, 10> operations { {
-        { "StartMoveRight", &SnakeManagerBase::StartMoveRight },
-        { "EndMoveRight", &SnakeManagerBase::EndMoveRight },
-        { "StartMoveLeft", &SnakeManagerBase::StartMoveLeft },
-        { "EndMoveLeft", &SnakeManagerBase::EndMoveLeft },
-        { "StartMoveUp", &SnakeManagerBase::StartMoveUp },
-        { "EndMoveUp", &SnakeManagerBase::EndMoveUp },
-        { "StartMoveDown", &SnakeManagerBase::StartMoveDown },
-        { "EndMoveDown", &SnakeManagerBase::EndMoveDown },
-        { "StartMoveFast", &SnakeManagerBase::StartMoveFast },
-        { "EndMoveFast", &SnakeManagerBase::EndMoveFast },
-    } };
-    for (const Operation& candidate : operations) {
-        if (candidate.name == operation) {
-            (this->*candidate.call)();
-            return true;
-        }
-    }
-    return false;
+    using Op = GameOperation;
+    static const OperationTable table = OperationTable::Of<SnakeManagerBase>({
+        { Op::StartMoveRight, &SnakeManagerBase::StartMoveRight },
+        { Op::EndMoveRight, &SnakeManagerBase::EndMoveRight },
+        { Op::StartMoveLeft, &SnakeManagerBase::StartMoveLeft },
+        { Op::EndMoveLeft, &SnakeManagerBase::EndMoveLeft },
+        { Op::StartMoveUp, &SnakeManagerBase::StartMoveUp },
+        { Op::EndMoveUp, &SnakeManagerBase::EndMoveUp },
+        { Op::StartMoveDown, &SnakeManagerBase::StartMoveDown },
+        { Op::EndMoveDown, &SnakeManagerBase::EndMoveDown },
+        { Op::StartMoveFast, &SnakeManagerBase::StartMoveFast },
+        { Op::EndMoveFast, &SnakeManagerBase::EndMoveFast },
+    });
+    return table;
 }
 
 std::vector<std::pair<std::string, std::string>> SnakeManagerBase::DumpState() const
@@ -373,7 +333,7 @@ std::vector<std::pair<std::string, std::string>> SnakeManagerBase::DumpState() c
         { "ateFoodNumber", std::to_string(ateFoodNumber) },
         { "snakePlayerHealth", std::to_string(snakePlayerHealth) },
     };
-    const SnakePlayerControllerBase* head = snakePlayer.Get();
+    const SnakePlayerController* head = snakePlayer.Get();
     lines.emplace_back("head", head != nullptr ? CellText(head->LocalPosition()) : "none");
     lines.emplace_back("direction", std::string(ToString(head != nullptr ? head->currentSnakePlayerStatus : SnakePlayerStatus::Idle)));
     lines.emplace_back("status", std::string(ToString(head != nullptr ? head->snakePlayerStatus : SnakePlayerStatus::Idle)));

@@ -3,7 +3,7 @@
 #include "core/Board.h"
 #include "core/GameManagerBase.h"
 #include "core/ObjectHandle.h"
-#include "games/snake/SnakePlayerControllerBase.h"
+#include "games/snake/SnakePlayerController.h"
 #include "games/snake/SnakeRules.h"
 #include "games/snake/SnakeSetup.h"
 
@@ -30,7 +30,7 @@ public:
     void StartGame() override;
     void FinishGame(float delay) override;
     void FinishGame() { FinishGame(0.0f); }
-    bool CallOperation(std::string_view operation) override;
+    const OperationTable& Operations() const override;
     std::vector<std::pair<std::string, std::string>> DumpState() const override;
     std::string_view ClassName() const override { return rules.managerClass; }
 
@@ -62,7 +62,7 @@ public:
     Object* Lookup(Vector2 position) const { return grid.Lookup(position); }
     void UpdateGrid(Object& object) { grid.UpdateGrid(object); }
 
-    SnakePlayerControllerBase* SnakePlayer() const { return snakePlayer.Get(); }
+    SnakePlayerController* SnakePlayer() const { return snakePlayer.Get(); }
     const std::vector<ObjectHandle<Object>>& Parts() const { return listPartSnakePlayer; }
     Object* Food() const { return food.Get(); }
     Object* Obstacle() const { return obstacle.Get(); }
@@ -80,7 +80,6 @@ protected:
     const SnakeRules& rules;
 
 private:
-    Routine SnakePlayerIsDestroyProcess();
     void StartMove(SnakePlayerStatus direction);
     void EndMove(SnakePlayerStatus direction);
     void ShowGoal();
@@ -94,7 +93,7 @@ private:
 
     std::shared_ptr<const SnakeSetup> setup;
     Board<> grid { gridWidth, gridHeight };
-    ObjectHandle<SnakePlayerControllerBase> snakePlayer;
+    ObjectHandle<SnakePlayerController> snakePlayer;
     ObjectHandle<Object> food;
     ObjectHandle<Object> obstacle;
     std::vector<ObjectHandle<Object>> listPartSnakePlayer;

@@ -1,6 +1,6 @@
 #include "games/snake/SnakeTwoManager.h"
 
-#include "games/snake/SnakeTwoPlayerController.h"
+#include "games/snake/SnakePlayerController.h"
 #include "save/SaveManager.h"
 
 namespace pixelora {
@@ -43,7 +43,7 @@ SnakeTwoManager::SnakeTwoManager(std::shared_ptr<const SnakeSetup> setup)
 
 std::shared_ptr<const SnakeSetup> SnakeTwoManager::ReadSetup(const SetupData& data)
 {
-    return SnakeSetup::Read(data, obstaclesFile, Rules(), std::make_unique<SnakeTwoPlayerController>());
+    return SnakeSetup::Read(data, obstaclesFile, Rules(), std::make_unique<SnakePlayerController>());
 }
 
 } // namespace pixelora

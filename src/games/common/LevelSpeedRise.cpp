@@ -1,0 +1,94 @@
+#include "games/common/LevelSpeedRise.h"
+
+#include "audio/AudioManager.h"
+#include "save/SaveManager.h"
+#include "screen/GUIManager.h"
+
+namespace pixelora {
+
+namespace {
+
+void Celebrate(RiseCelebration celebration, bool boyActsFirst)
+{
+    if (celebration == RiseCelebration::BoyActionAndJingle && boyActsFirst)
+        GUIManager::Instance().BoyAction();
+    if (celebration != RiseCelebration::None && !boyActsFirst)
+        AudioManager::Instance().GameWin();
+}
+
+} // namespace
+
+void LevelSpeedRise::ApplyNewSettings()
+{
+    SaveManager::ChangeGamesSetting();
+    GUIManager::Instance().UpdateGUI();
+}
+
+void LevelSpeedRise::RaiseLevel(RiseCelebration celebration)
+{
+    Celebrate(celebration, true);
+    SaveManager::level += 1;
+    ApplyNewSettings();
+    GUIManager::Instance().UpgradeLevelNotification();
+    Celebrate(celebration, false);
+}
+
+void LevelSpeedRise::RaiseSpeedBy1(RiseCelebration celebration)
+{
+    Celebrate(celebration, true);
+    SaveManager::speed += 1;
+    ApplyNewSettings();
+    GUIManager::Instance().UpgradeSpeedNotification();
+    Celebrate(celebration, false);
+}
+
+Raised LevelSpeedRise::RaiseSpeed(RiseCelebration celebration)
+{
+    if (SaveManager::speed >= topSpeed)
+        return Raised::Nothing;
+    RaiseSpeedBy1(celebration);
+    return Raised::Speed;
+}
+
+Raised LevelSpeedRise::RaiseLevelWrappingToSpeed(RiseCelebration celebration)
+{
+    if (SaveManager::level < topLevel) {
+        RaiseLevel(celebration);
+        return Raised::Level;
+    }
+    SaveManager::level = 1;
+    if (SaveManager::speed < topSpeed) {
+        RaiseSpeedBy1(celebration);
+        return Raised::Speed;
+    }
+    ApplyNewSettings();
+    return Raised::Nothing;
+}
+
+Raised LevelSpeedRise::RaiseByTurns(bool& levelIsUp, AtTop atTop, RiseCelebration celebration)
+{
+    const bool speedsTurn = levelIsUp;
+    levelIsUp = false;
+    Raised raised = Raised::Nothing;
+    if (speedsTurn && SaveManager::speed < topSpeed) {
+        RaiseSpeedBy1(celebration);
+        raised = Raised::Speed;
+    } else if (SaveManager::level < topLevel) {
+        RaiseLevel(celebration);
+        // A level raised out of turn (the speed at the top) leaves the turn where it is.
+        levelIsUp = !speedsTurn;
+        raised = Raised::Level;
+    } else if (SaveManager::speed < topSpeed) {
+        RaiseSpeedBy1(celebration);
+        raised = Raised::Speed;
+    } else if (atTop == AtTop::BothBackToOne) {
+        SaveManager::level = 1;
+        SaveManager::speed = 1;
+        raised = Raised::BothBackToOne;
+    }
+    if (raised == Raised::Nothing || raised == Raised::BothBackToOne)
+        ApplyNewSettings();
+    return raised;
+}
+
+} // namespace pixelora
