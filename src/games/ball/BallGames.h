@@ -1,0 +1,12 @@
+#pragma once
+
+namespace pixelora {
+
+class GameManager;
+class SetupData;
+
+// Reads this family's set-up data (throwing DataError when a file is bad) and registers its
+// manager templates with the registry.
+void RegisterBallGames(GameManager& registry, const SetupData& data);
+
+} // namespace pixelora
