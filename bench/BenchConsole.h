@@ -5,6 +5,7 @@
 
 #include "console/Console.h"
 #include "platform/Log.h"
+#include "screen/UIElement.h"
 
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace pixelora {
 
@@ -43,6 +45,13 @@ public:
         options.dataDirectory = m_directory;
         options.seed = m_seed;
         m_console = std::make_unique<Console>(options);
+    }
+
+    // Whether a UI element and all its parents are shown.
+    bool Shown(std::string_view name) const
+    {
+        const UIElement* element = m_console->Ui().Find(name);
+        return element != nullptr && element->IsShown();
     }
 
     Console& operator*() { return *m_console; }

@@ -52,8 +52,11 @@ void BM_BrickPuzzleFrames(benchmark::State& state)
         }
         console->RunFrame();
         ++frames;
-        if (GameManager::Instance().playGameStatus == PlayGameStatus::None && GUIManager::Instance().CurrentMenu() != nullptr) {
-            StartFromSelection(game);
+        // As a player would: close an advertisement card, then replay from the finish menu.
+        if (console.Shown("interstitialAd") || console.Shown("rewardedAd")) {
+            console->Click("closeAd");
+        } else if (console.Shown("finishMenu")) {
+            console->Click("RePlay");
             ++games;
         }
     }

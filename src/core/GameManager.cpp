@@ -80,15 +80,23 @@ bool GameManager::IsStartable(PlayGameStatus game) const
     return m_templates.contains(ManagerClassOf(game));
 }
 
-void GameManager::StartGameNumber(PlayGameStatus game)
+std::unique_ptr<GameManagerBase> GameManager::CreateManager(PlayGameStatus game) const
 {
     const auto found = m_templates.find(ManagerClassOf(game));
-    if (found == m_templates.end()) {
+    if (found == m_templates.end())
+        return nullptr;
+    return found->second();
+}
+
+void GameManager::StartGameNumber(PlayGameStatus game)
+{
+    std::unique_ptr<GameManagerBase> created = CreateManager(game);
+    if (created == nullptr) {
         Log::Write(std::string(ToString(game)) + ": this game is not available yet");
         return;
     }
     playGameStatus = game;
-    GameManagerBase* manager = World::Current().Add(found->second());
+    GameManagerBase* manager = World::Current().Add(std::move(created));
     currentGameManagerObj = manager->Handle<GameManagerBase>();
     // A routed button the manager cannot take would do nothing, silently: say so at the start.
     for (const GameOperation missing : MissingOperations(game, *manager))

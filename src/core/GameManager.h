@@ -31,6 +31,9 @@ public:
     // registered cannot be started.
     void RegisterManagerTemplate(std::string managerClass, ManagerTemplate managerTemplate);
     bool IsStartable(PlayGameStatus game) const;
+    // A fresh manager for a game from its template, not yet in the world (nullptr when the game
+    // is not startable).
+    std::unique_ptr<GameManagerBase> CreateManager(PlayGameStatus game) const;
 
     void PlayTetris() { StartGameNumber(PlayGameStatus::PlayTetris); }
     void PlayTank() { StartGameNumber(PlayGameStatus::PlayTank); }

@@ -4,6 +4,7 @@
 #include "core/Routine.h"
 #include "core/Vector2.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -107,6 +108,8 @@ private:
     bool m_wantsUpdate { false };
     bool m_inWorld { false };
     bool m_started { false };
+    // The frame in which the object entered the world; its first per-frame handler runs in a later one.
+    std::uint64_t m_enteredFrame { 0 };
     Object* m_parent { nullptr };
     std::vector<std::unique_ptr<Object>> m_children;
     std::vector<RoutineHandle> m_routines;

@@ -46,8 +46,10 @@ void World::AddObject(std::unique_ptr<Object> object, Object* parent)
 
 void World::RegisterInTree(Object& object)
 {
-    object.ForEachInTree([this](Object& member) {
+    const std::uint64_t frame = m_clock.FrameCount();
+    object.ForEachInTree([this, frame](Object& member) {
         member.m_inWorld = true;
+        member.m_enteredFrame = frame;
         if (member.WantsUpdate())
             m_updatables.push_back(member.Handle());
     });
@@ -90,7 +92,9 @@ void World::RunFrame()
 
 void World::RunUpdates()
 {
-    // Objects created during this pass get their first update in the next frame.
+    // An object's first update comes in the frame after the one it was created in, whether input,
+    // a handler or a routine made it, so the player sees where it starts.
+    const std::uint64_t frame = m_clock.FrameCount();
     const std::size_t count = m_updatables.size();
     bool anyGone = false;
     for (std::size_t index = 0; index < count; ++index) {
@@ -99,7 +103,7 @@ void World::RunUpdates()
             anyGone = true;
             continue;
         }
-        if (!object->ActiveInHierarchy())
+        if (!object->ActiveInHierarchy() || object->m_enteredFrame >= frame)
             continue;
         if (!object->m_started) {
             object->m_started = true;

@@ -580,6 +580,8 @@ void GUIManager::LightSheetDot(std::size_t index)
 
 Routine GUIManager::ShowGridEndAndGameOverProcess()
 {
+    // The game this fill ends; a new one may have started by the time the fill is over.
+    m_finishingGame = GameManager::Instance().currentGameManagerObj;
     AudioManager::Instance().GameOver();
     SetText(currentScoreFinishMenu, TextOf(currentScore));
     SetText(highScoreFinishMenu, TextOf(highScore));
@@ -603,9 +605,11 @@ Routine GUIManager::ShowGridEndAndGameOverProcess()
     // The brick puzzle finishes a little after its fill (once the sheet is hidden); a finish menu
     // shown before that would let replay start a game that the old one's finish then removes.
     // The shield stays up meanwhile, so nothing can pause the game that is finishing.
-    co_await WaitUntil([] { return GameManager::Instance().playGameStatus == PlayGameStatus::None; });
+    co_await WaitUntil([this] { return !m_finishingGame.IsAlive(); });
     EndSheetAnimation();
-    AdvertisingManager::Instance().ShowInterstitial(0);
+    // A game started meanwhile (not through this screen) keeps the console: no finish menu over it.
+    if (!GameRuns())
+        AdvertisingManager::Instance().ShowInterstitial(0);
 }
 
 void GUIManager::ShowGridWin() { StartRoutine(ShowGridWinProcess()); }

@@ -160,6 +160,8 @@ private:
     UIElement* currentMenu { nullptr };
     std::unique_ptr<Object> m_winTemplate;
     // The game a continue offer was made to.
+    // The game whose game-over fill runs; the finish menu waits for its end.
+    ObjectHandle<GameManagerBase> m_finishingGame;
     ObjectHandle<GameManagerBase> m_rewardOfferGame;
 };
 

@@ -2,6 +2,8 @@
 #include "audio/EasyVibro.h"
 #include "core/GameManager.h"
 #include "core/World.h"
+#include "data/SetupData.h"
+#include "games/GameCatalog.h"
 #include "platform/CallRecord.h"
 #include "platform/HeadlessVibrator.h"
 #include "platform/Log.h"
@@ -208,6 +210,28 @@ TEST_F(GameManagerTest, FinishDestroysTheManagerAndSavesTheHighScore)
     SaveManager::highScoreTetris = 0;
     SaveManager::LoadFile();
     EXPECT_EQ(SaveManager::highScoreTetris, 4321);
+}
+
+// Every routed operation of every game reaches an operation its registered manager offers.
+TEST(GameRoutingTest, EveryRoutedEventOfEveryGameHasItsManagersOperation)
+{
+    World world;
+    SetupData data;
+    data.LoadDirectory(SetupData::DefaultDirectory());
+    GameManager registry;
+    RegisterAllGames(registry, data);
+    int checked = 0;
+    for (int number = 1; number <= gameCount; ++number) {
+        const auto game = static_cast<PlayGameStatus>(number);
+        const std::unique_ptr<GameManagerBase> manager = registry.CreateManager(game);
+        if (manager == nullptr)
+            continue;
+        ++checked;
+        EXPECT_EQ(manager->ClassName(), ManagerClassOf(game));
+        for (const GameOperation missing : GameManager::MissingOperations(game, *manager))
+            ADD_FAILURE() << ToString(game) << ": " << manager->ClassName() << " lacks " << ToString(missing);
+    }
+    EXPECT_GE(checked, 9);
 }
 
 } // namespace

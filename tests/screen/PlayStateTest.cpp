@@ -144,6 +144,24 @@ TEST_F(PlayStateTest, GameOverFillsTheScreenThenTheFinishMenuShowsTheFinalScore)
     EXPECT_EQ(Screen(), Introduction().listGame[3]->frameRows[0]);
 }
 
+// Each finish waits for its own game's end, so a game started in the frame the last one finished
+// leaves no fill waiting for ever behind it.
+TEST_F(PlayStateTest, AGameStartedInTheFrameTheLastOneFinishedLetsItsFillEnd)
+{
+    BootToSelection();
+    StartGame(4);
+    const std::size_t routinesBefore = console->GetWorld().Routines().ActiveCount();
+    for (int round = 0; round < 5; ++round) {
+        Game()->LoseLastLife();
+        GameManager::Instance().PlaySnake();
+        Frames(60);
+        EXPECT_FALSE(Sheet().ActiveSelf());
+        EXPECT_FALSE(Shown("shieldPanel"));
+        EXPECT_FALSE(Shown("finishMenu")) << "no finish menu over the game that runs";
+    }
+    EXPECT_LE(console->GetWorld().Routines().ActiveCount(), routinesBefore + 1);
+}
+
 TEST_F(PlayStateTest, TheBrickPuzzleGameOverLightsTheSheetOneDotAFrameThenReplayStartsTheSameGame)
 {
     BootToSelection();

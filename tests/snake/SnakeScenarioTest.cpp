@@ -55,5 +55,55 @@ TEST(SnakeScenarioTest, SnakeTwoWrapsAroundAndLosesALifeOnAnObstacle)
     EXPECT_NE(out.find("SnakeTwoManager.snakePlayerHealth=3"), std::string::npos) << out;
 }
 
+// The frame (counted from the first) in which a dump line first appears.
+int FirstFrameWith(const std::string& out, const std::string& line)
+{
+    std::istringstream lines(out);
+    int frame = -1;
+    for (std::string current; std::getline(lines, current);) {
+        if (current.rfind("frame=", 0) == 0)
+            frame = std::stoi(current.substr(6));
+        else if (current == line)
+            return frame;
+    }
+    return -1;
+}
+
+// Paused in the very frame the destruction wait would end, the snake waits: nothing covers the
+// console, the pause and resume go on working, and the lost life comes after the resume.
+TEST(SnakeScenarioTest, APauseInTheFrameTheDestructionWaitEndsHoldsTheGame)
+{
+    const std::string start = "frames 1\ntap start\ntap next\ntap next\ntap next\ntap start\n";
+    std::string probe = start;
+    for (int frame = 0; frame < 700; ++frame)
+        probe += "frames 1\ndump state\n";
+    const int lifeLostFrame = FirstFrameWith(RunScript(probe), "SnakeManager.snakePlayerHealth=3");
+    ASSERT_GT(lifeLostFrame, 60);
+
+    // The prefix runs 6 frames; the press is delivered in the next frame that runs.
+    const std::string out = RunScript(start + "frames " + std::to_string(lifeLostFrame - 7)
+        + "\npress start\nframes 1\ndump state\nrelease start\nseconds 5\ndump state\ndump ui\n"
+          "tap start\nseconds 1\ndump state\ntap start\nframes 1\ndump state\n");
+    std::istringstream dumps(out);
+    std::vector<std::string> states;
+    for (std::string line; std::getline(dumps, line);) {
+        if (line.rfind("frame=", 0) == 0)
+            states.emplace_back();
+        if (!states.empty())
+            states.back() += line + "\n";
+    }
+    ASSERT_EQ(states.size(), 4u) << out;
+    EXPECT_NE(states[0].find("frame=" + std::to_string(lifeLostFrame) + "\n"), std::string::npos) << states[0];
+    for (const std::size_t paused : { 0u, 1u }) {
+        EXPECT_NE(states[paused].find("timeScale=0"), std::string::npos) << states[paused];
+        EXPECT_NE(states[paused].find("SnakeManager.snakePlayerHealth=4"), std::string::npos) << states[paused];
+    }
+    EXPECT_NE(states[1].find("shieldPanel hidden"), std::string::npos) << states[1];
+    EXPECT_NE(states[2].find("timeScale=1"), std::string::npos) << states[2];
+    EXPECT_NE(states[2].find("SnakeManager.snakePlayerHealth=3"), std::string::npos) << states[2];
+    // The restart came after the fill: the game pauses again as usual.
+    EXPECT_NE(states[3].find("timeScale=0"), std::string::npos) << states[3];
+}
+
 } // namespace
 } // namespace pixelora

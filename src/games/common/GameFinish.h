@@ -13,7 +13,7 @@ struct FinishSteps {
     int* playerHealth { nullptr };
     int startHealth { 4 };
     // Removes the game's objects and resets its counters.
-    std::function<void()> resetAllObj;
+    std::function<void()> resetAllObj {};
 };
 
 // The finish every game shares: its routines stop, score 0, the status line and the life display

@@ -24,22 +24,23 @@ void LevelSpeedRise::ApplyNewSettings()
     GUIManager::Instance().UpdateGUI();
 }
 
-void LevelSpeedRise::RaiseLevel(RiseCelebration celebration)
+void LevelSpeedRise::RaiseBy1(std::int32_t& setting, void (GUIManager::*notification)(), RiseCelebration celebration)
 {
     Celebrate(celebration, true);
-    SaveManager::level += 1;
+    setting += 1;
     ApplyNewSettings();
-    GUIManager::Instance().UpgradeLevelNotification();
+    (GUIManager::Instance().*notification)();
     Celebrate(celebration, false);
+}
+
+void LevelSpeedRise::RaiseLevel(RiseCelebration celebration)
+{
+    RaiseBy1(SaveManager::level, &GUIManager::UpgradeLevelNotification, celebration);
 }
 
 void LevelSpeedRise::RaiseSpeedBy1(RiseCelebration celebration)
 {
-    Celebrate(celebration, true);
-    SaveManager::speed += 1;
-    ApplyNewSettings();
-    GUIManager::Instance().UpgradeSpeedNotification();
-    Celebrate(celebration, false);
+    RaiseBy1(SaveManager::speed, &GUIManager::UpgradeSpeedNotification, celebration);
 }
 
 Raised LevelSpeedRise::RaiseSpeed(RiseCelebration celebration)

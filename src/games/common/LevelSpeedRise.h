@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstdint>
+
 namespace pixelora {
+
+class GUIManager;
 
 // What a raise of level or speed shows besides the new values.
 enum class RiseCelebration {
@@ -32,6 +36,7 @@ public:
     static Raised RaiseByTurns(bool& levelIsUp, AtTop atTop, RiseCelebration celebration);
 
 private:
+    static void RaiseBy1(std::int32_t& setting, void (GUIManager::*notification)(), RiseCelebration celebration);
     static void RaiseLevel(RiseCelebration celebration);
     static void RaiseSpeedBy1(RiseCelebration celebration);
     static void ApplyNewSettings();

@@ -15,11 +15,11 @@ struct LostLifeSteps {
     // The game's own lives field.
     int* playerHealth { nullptr };
     // After the wait, before the life is taken (a game that must stop its other routines).
-    std::function<void()> afterWait;
+    std::function<void()> afterWait {};
     // After the life is taken and shown (counters and the status line).
-    std::function<void()> afterLifeTaken;
+    std::function<void()> afterLifeTaken {};
     // Clears the game's objects before the restart.
-    std::function<void()> resetAllObj;
+    std::function<void()> resetAllObj {};
 };
 
 // The lost life every game shares: the wait, one life less on the side panel, then either the
