@@ -21,8 +21,10 @@ public:
     static OperationTable Of(std::initializer_list<std::pair<GameOperation, void (Manager::*)()>> entries)
     {
         OperationTable table;
-        for (const auto& [operation, member] : entries) {
-            table.m_calls[static_cast<std::size_t>(operation)]
+        for (const auto& entry : entries) {
+            // A plain copy: a structured binding cannot be captured by every compiler we build with.
+            void (Manager::*member)() = entry.second;
+            table.m_calls[static_cast<std::size_t>(entry.first)]
                 = [member](GameManagerBase& manager) { (static_cast<Manager&>(manager).*member)(); };
         }
         return table;
