@@ -7,8 +7,6 @@
 #include "data/SetupData.h"
 #include "games/shooting/ShootingGun.h"
 
-#include <algorithm>
-
 namespace pixelora {
 
 namespace {
@@ -50,9 +48,6 @@ std::unique_ptr<Object> ReadGun(const DataReader& file, std::unique_ptr<Shooting
         reader.Fail("rows", "the gun needs at least one dot");
     if (art.width > boardWidth)
         reader.Fail("rows", "the gun is wider than the screen");
-    const Vector2 shotStart = anchor + Vector2 { 0.0f, 1.0f };
-    if (std::find(art.cells.begin(), art.cells.end(), shotStart) != art.cells.end())
-        reader.Fail("rows", "the cell above the gun's position, where its shots start, must stay free");
     for (const Vector2 cell : art.cells) {
         auto dot = std::make_unique<Dot>("GunDot");
         dot->SetLocalPosition(cell - anchor);

@@ -28,7 +28,8 @@ public:
     // ("shootingPlayers", "supplementShooting"). Throws DataError.
     static std::shared_ptr<const ShootingSetup> Read(const SetupData& data, std::string_view game, std::unique_ptr<ShootingGun> gun);
 
-    // The gun with its dots around its position (rows 0 and 1, the cell above the position free).
+    // The gun with its dots around its position, in rows 0 and 1; its shots start one row above
+    // the position and take their first step at once.
     std::unique_ptr<Object> gunTemplate;
     std::unique_ptr<Object> dotTemplate;
     std::unique_ptr<Object> enemyBulletTemplate;
