@@ -115,7 +115,7 @@ TEST_F(ShootingConsoleTest, TheDescentWaitsWhileABulletSitsBelowADot)
     manager->AddDot({ 6.0f, 10.0f });
     Frames(firstDescentFrameShootingPlayers - 8);
     // The shot starts at (4, 2) and stands at (4, 9), right below the dot, as the step falls due.
-    manager->FireBullet({ 4.0f, 1.0f });
+    manager->Shoot({ 4.0f, 1.0f });
     Frames(7);
     ASSERT_EQ(manager->Bullets().size(), 1u);
     EXPECT_EQ(Cell(manager->Bullets().front().Get()), (Vector2 { 4, 9 }));
@@ -143,7 +143,7 @@ TEST_F(ShootingConsoleTest, AShotDownEnemyBulletFallsAgain3To4SecondsLater)
         Frames(1);
     EXPECT_EQ(Count(Sounds(), "PlayBulletEnemy"), 1);
     PutGunAt(*manager, static_cast<int>(column));
-    manager->FireBullet(manager->Player()->ShotStart());
+    manager->Shoot(manager->Player()->ShotStart());
     while (!manager->Bullets().empty())
         Frames(1);
     EXPECT_EQ(Cell(enemy), ShootingPlayersManager::shotDownCell);
@@ -233,7 +233,7 @@ TEST_F(ShootingConsoleTest, ADotScoresWithTheLevelBonusWhileFewerDotsScoredThanW
 
 TEST_F(ShootingConsoleTest, TheExplosionStandsOnRow2AtTheGunsColumnKeptWithin1To7)
 {
-    for (const auto [gunColumn, shownAt] : { std::pair { 0, 1 }, std::pair { 1, 1 }, std::pair { 4, 4 }, std::pair { 8, 7 },
+    for (const auto& [gunColumn, shownAt] : { std::pair { 0, 1 }, std::pair { 1, 1 }, std::pair { 4, 4 }, std::pair { 8, 7 },
              std::pair { 9, 7 } }) {
         Players* manager = Start<Players>(1);
         PutGunAt(*manager, gunColumn);
@@ -258,7 +258,7 @@ TEST_F(ShootingConsoleTest, BulletsInFlightFlyOnAfterTheGunIsLost)
 {
     Players* manager = Start<Players>(1);
     manager->AddDot({ 4.0f, 15.0f });
-    manager->FireBullet({ 4.0f, 1.0f });
+    manager->Shoot({ 4.0f, 1.0f });
     manager->PlayerIsDestroy();
     Frames(14);
     EXPECT_EQ(manager->currentScore, 10);
@@ -301,7 +301,7 @@ TEST_F(ShootingConsoleTest, TheFourthLostLifeEndsTheGameWithTheHighScoreKept)
     SaveManager::highScoreShootingPlayers = 0;
     Players* manager = Start<Players>(1);
     manager->AddDot({ 4.0f, 5.0f });
-    manager->FireBullet({ 4.0f, 1.0f });
+    manager->Shoot({ 4.0f, 1.0f });
     Frames(5);
     for (int life = 4; life >= 1; --life) {
         ASSERT_EQ(GameManager::Instance().CurrentManager(), manager);

@@ -54,8 +54,9 @@ TEST(ShootingScenarioTest, BothGamesPlayFromTheSelectionToTheFinishMenu)
         EXPECT_EQ(CountLines(out, "GameStart"), 4) << test.game;
         EXPECT_NE(out.find("finishMenu shown"), std::string::npos) << test.game;
         EXPECT_NE(out.rfind("playGameStatus=None"), std::string::npos);
-        if (test.pages == 5)
+        if (test.pages == 5) {
             EXPECT_EQ(out.find("highScoreShootingPlayers=0\n"), std::string::npos) << out;
+        }
     }
 }
 

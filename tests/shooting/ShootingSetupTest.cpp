@@ -26,14 +26,14 @@ TEST(ShootingSetupTest, TheShippedFileGivesAFourDotGunOnRow0)
 {
     SetupData data;
     data.LoadDirectory(SetupData::DefaultDirectory());
-    const auto setup = ShootingPlayersManager::ReadSetup(data);
+    const auto setup = ShootingSetup::Read(data, "shootingPlayers");
     EXPECT_EQ(setup->gunTemplate->ChildCount(), 4u);
     for (const auto& dot : setup->gunTemplate->Children()) {
         EXPECT_GE(dot->LocalPosition().y, 0.0f);
         EXPECT_LE(dot->LocalPosition().y, 1.0f);
     }
     EXPECT_EQ(setup->scoreOneLine, 10);
-    EXPECT_EQ(SupplementShootingManager::ReadSetup(data)->scoreOneLine, 100);
+    EXPECT_EQ(ShootingSetup::Read(data, "supplementShooting")->scoreOneLine, 100);
 }
 
 TEST(ShootingSetupTest, BadSetupFilesAreRefusedWithTheirNameAndProblem)
@@ -65,7 +65,7 @@ TEST(ShootingSetupTest, BadSetupFilesAreRefusedWithTheirNameAndProblem)
         try {
             SetupData data;
             data.LoadDirectory(directory);
-            ShootingPlayersManager::ReadSetup(data);
+            ShootingSetup::Read(data, "shootingPlayers");
             ADD_FAILURE() << "accepted: " << test.message;
         } catch (const DataError& error) {
             EXPECT_NE(std::string(error.what()).find(test.message), std::string::npos) << error.what();
@@ -76,7 +76,7 @@ TEST(ShootingSetupTest, BadSetupFilesAreRefusedWithTheirNameAndProblem)
     std::filesystem::create_directories(directory);
     SetupData data;
     data.LoadDirectory(directory);
-    EXPECT_THROW(SupplementShootingManager::ReadSetup(data), DataError);
+    EXPECT_THROW(ShootingSetup::Read(data, "supplementShooting"), DataError);
     std::filesystem::remove_all(directory);
 }
 

@@ -40,14 +40,14 @@ TEST_F(ShootingConsoleTest, StartRowsHave3To6DotsAndTheFirstRowComesAt35SecondsA
 TEST_F(ShootingConsoleTest, AShotIntoAnEmptyColumnSticksInRow19TheNextBelowIt)
 {
     Supplement* manager = Start<Supplement>(1);
-    ASSERT_TRUE(manager->FireShot({ 4.0f, 1.0f }));
+    ASSERT_TRUE(manager->Shoot({ 4.0f, 1.0f }));
     EXPECT_EQ(Count(Sounds(), "PlayMove"), 1);
     Frames(17);
     EXPECT_EQ(manager->Bullets().size(), 1u);
     Frames(2);
     EXPECT_TRUE(manager->Bullets().empty());
     EXPECT_EQ(Row(*manager, 19), "....#.....");
-    ASSERT_TRUE(manager->FireShot({ 4.0f, 1.0f }));
+    ASSERT_TRUE(manager->Shoot({ 4.0f, 1.0f }));
     Frames(20);
     EXPECT_EQ(Row(*manager, 19), "....#.....");
     EXPECT_EQ(Row(*manager, 18), "....#.....");
@@ -62,7 +62,7 @@ TEST_F(ShootingConsoleTest, AFullRowClearsFromTheMiddleAndThePartBelowMovesUp)
     Fill(*manager, 15, "####.#####");
     Fill(*manager, 14, "..#.......");
     Fill(*manager, 13, ".......#..");
-    ASSERT_TRUE(manager->FireShot({ 4.0f, 1.0f }));
+    ASSERT_TRUE(manager->Shoot({ 4.0f, 1.0f }));
     while (!manager->isClearingRow)
         Frames(1);
     EXPECT_EQ(Count(Sounds(), "PlayLineClear"), 1);
@@ -97,7 +97,7 @@ TEST_F(ShootingConsoleTest, TheClearingTakes0125Seconds)
 {
     Supplement* manager = Start<Supplement>(1);
     Fill(*manager, 19, "####.#####");
-    ASSERT_TRUE(manager->FireShot({ 4.0f, 1.0f }));
+    ASSERT_TRUE(manager->Shoot({ 4.0f, 1.0f }));
     int frames = 0;
     while (!manager->isClearingRow)
         Frames(1);
@@ -174,7 +174,7 @@ TEST_F(ShootingConsoleTest, NoShotWithADotRightAboveTheGunOrWhileARowClears)
     Frames(30);
 
     manager->isClearingRow = true;
-    EXPECT_FALSE(manager->FireShot({ 6.0f, 1.0f }));
+    EXPECT_FALSE(manager->Shoot({ 6.0f, 1.0f }));
     manager->isClearingRow = false;
 }
 
@@ -188,7 +188,7 @@ TEST_F(ShootingConsoleTest, AShotStickingWhileTheDescentWaitsKeepsTheRowsStillUn
     Fill(*manager, 9, "#.........");
     Frames(firstDescentFrameSupplementShooting - 9);
     // At (4, 10), right below the dot of row 11, as the descent falls due.
-    ASSERT_TRUE(manager->FireShot({ 4.0f, 1.0f }));
+    ASSERT_TRUE(manager->Shoot({ 4.0f, 1.0f }));
     Frames(8);
     ASSERT_EQ(manager->Bullets().size(), 1u);
     EXPECT_EQ(Cell(manager->Bullets().front().Get()), (Vector2 { 4, 10 }));
@@ -219,11 +219,11 @@ TEST_F(ShootingConsoleTest, ShotsInFlightStandStillWhileARowClears)
 {
     Supplement* manager = Start<Supplement>(1);
     Fill(*manager, 19, "####.#####");
-    ASSERT_TRUE(manager->FireShot({ 4.0f, 1.0f }));
+    ASSERT_TRUE(manager->Shoot({ 4.0f, 1.0f }));
     Frames(3);
     PutGunAt(*manager, 8);
     // Row 19 fills as the first shot sticks; a second shot in column 8 then waits.
-    ASSERT_TRUE(manager->FireShot({ 8.0f, 1.0f }));
+    ASSERT_TRUE(manager->Shoot({ 8.0f, 1.0f }));
     while (!manager->isClearingRow)
         Frames(1);
     ASSERT_EQ(manager->Bullets().size(), 1u);

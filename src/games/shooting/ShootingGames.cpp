@@ -9,14 +9,22 @@
 
 namespace pixelora {
 
+namespace {
+
+template<typename Manager>
+void Register(GameManager& registry, const SetupData& data)
+{
+    const auto setup = ShootingSetup::Read(data, Manager::shootingRules.setupSection);
+    registry.RegisterManagerTemplate(
+        std::string(Manager::shootingRules.managerClass), [setup] { return std::make_unique<Manager>(setup); });
+}
+
+} // namespace
+
 void RegisterShootingGames(GameManager& registry, const SetupData& data)
 {
-    const auto shootingPlayers = ShootingPlayersManager::ReadSetup(data);
-    registry.RegisterManagerTemplate(
-        "ShootingPlayersManager", [shootingPlayers] { return std::make_unique<ShootingPlayersManager>(shootingPlayers); });
-    const auto supplementShooting = SupplementShootingManager::ReadSetup(data);
-    registry.RegisterManagerTemplate("SupplementShootingManager",
-        [supplementShooting] { return std::make_unique<SupplementShootingManager>(supplementShooting); });
+    Register<ShootingPlayersManager>(registry, data);
+    Register<SupplementShootingManager>(registry, data);
 }
 
 } // namespace pixelora

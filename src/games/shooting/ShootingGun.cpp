@@ -7,8 +7,8 @@
 
 namespace pixelora {
 
-ShootingGun::ShootingGun(std::string name)
-    : RunningUpdate<Object>(std::move(name))
+ShootingGun::ShootingGun()
+    : RunningUpdate<Object>("ShootingGun")
 {
     EnableUpdate();
 }
@@ -75,7 +75,9 @@ void ShootingGun::Fire()
         return;
     if (timerBetween2Bullet < FireInterval())
         return;
-    if (Shoot())
+    // The game may refuse the shot; the gate stays used then.
+    ShootingManagerBase* manager = Manager();
+    if (manager != nullptr && manager->Shoot(ShotStart()))
         timerBetween2Bullet = 0.0f;
 }
 

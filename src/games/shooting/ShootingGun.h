@@ -9,14 +9,15 @@ namespace pixelora {
 
 class ShootingManagerBase;
 
-// The gun of both shooting games: a group of dots whose position stands on row 0. It moves one
-// column at a time on the buttons or the arrow keys and fires on the fire button or the B key;
-// what a shot is belongs to the game (Shoot).
+// The gun of both shooting games (the shooting player and the supplement shooting player): a
+// group of dots whose position stands on row 0. It moves one column at a time on the buttons or
+// the arrow keys and fires on the fire button or the B key; what a shot is belongs to the game
+// (ShootingManagerBase::Shoot).
 class ShootingGun : public RunningUpdate<Object> {
 public:
     static constexpr float waitButtonDownTimer { 0.075f };
 
-    explicit ShootingGun(std::string name);
+    ShootingGun();
     ShootingGun(const ShootingGun&) = default;
 
     void CheckUserInput();
@@ -41,16 +42,15 @@ public:
 protected:
     void Start() override;
     void UpdateWhileRunning() override { CheckUserInput(); }
-    // The game's shot from ShotStart(), once the gates have let it through; false when the game
-    // refuses it (the gate stays used).
-    virtual bool Shoot() = 0;
-    ShootingManagerBase* Manager() const;
 
 private:
+    ShootingManagerBase* Manager() const;
     void Move(float columns);
     // At the edges part of the gun stands off the ten columns; it is not drawn there (the
     // eleventh column is the brick puzzle's).
     void HideDotsOffScreen();
+
+    PIXELORA_CLONEABLE(ShootingGun)
 };
 
 } // namespace pixelora

@@ -281,35 +281,23 @@ void ShootingManagerBase::FinishGame(float)
             .resetAllObj = [this] { ResetGameData(); } });
 }
 
-void ShootingManagerBase::StartMoveRight()
+void ShootingManagerBase::Command(GunMoveStatus status)
 {
     if (ShootingGun* gun = player.Get())
-        gun->moveStatus = GunMoveStatus::MoveRight;
+        gun->moveStatus = status;
 }
 
-void ShootingManagerBase::StartMoveLeft()
+void ShootingManagerBase::Command(GunFireStatus status)
 {
     if (ShootingGun* gun = player.Get())
-        gun->moveStatus = GunMoveStatus::MoveLeft;
+        gun->fireStatus = status;
 }
 
-void ShootingManagerBase::EndMove()
-{
-    if (ShootingGun* gun = player.Get())
-        gun->moveStatus = GunMoveStatus::EndMoveHorizontal;
-}
-
-void ShootingManagerBase::StartFire()
-{
-    if (ShootingGun* gun = player.Get())
-        gun->fireStatus = GunFireStatus::StartFire;
-}
-
-void ShootingManagerBase::EndFire()
-{
-    if (ShootingGun* gun = player.Get())
-        gun->fireStatus = GunFireStatus::EndFire;
-}
+void ShootingManagerBase::StartMoveRight() { Command(GunMoveStatus::MoveRight); }
+void ShootingManagerBase::StartMoveLeft() { Command(GunMoveStatus::MoveLeft); }
+void ShootingManagerBase::EndMove() { Command(GunMoveStatus::EndMoveHorizontal); }
+void ShootingManagerBase::StartFire() { Command(GunFireStatus::StartFire); }
+void ShootingManagerBase::EndFire() { Command(GunFireStatus::EndFire); }
 
 const OperationTable& ShootingManagerBase::Operations() const
 {

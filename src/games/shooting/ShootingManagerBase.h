@@ -3,6 +3,8 @@
 #include "core/Board.h"
 #include "core/GameManagerBase.h"
 #include "core/ObjectHandle.h"
+#include "core/World.h"
+#include "games/shooting/ShootingGunStatus.h"
 #include "games/shooting/ShootingSetup.h"
 
 #include <cstdint>
@@ -19,6 +21,8 @@ class ShootingGun;
 // What tells the two shooting games apart in the frame they share.
 struct ShootingRules {
     std::string_view managerClass;
+    // The game's own section of the set-up file.
+    std::string_view setupSection;
     // A new row has this many dots or more, fewer than mostDotsInRowExcluded.
     int fewestDotsInRow { 0 };
     int mostDotsInRowExcluded { 0 };
@@ -86,6 +90,18 @@ public:
     const std::vector<ObjectHandle<Object>>& Bullets() const { return listBulletClone; }
     void AddBullet(Object& bullet) { listBulletClone.push_back(bullet.Handle()); }
     void RemoveBullet(const Object& bullet);
+    // A shot of the gun from a cell, once its gates have let it through; false when the game
+    // refuses it.
+    virtual bool Shoot(Vector2 cell) = 0;
+    // A new shot of class Shot at a cell, in flight upwards (its first step taken at once).
+    template<typename Shot>
+    void LaunchShot(Vector2 cell)
+    {
+        Shot* shot = World::Current().Add(std::make_unique<Shot>(), this);
+        shot->SetLocalPosition(cell);
+        AddBullet(*shot);
+        shot->Move({ 0.0f, 1.0f });
+    }
     // Takes a shot out of flight and removes it.
     void DestroyBullet(Object& bullet);
     int DotCount() const;
@@ -121,6 +137,9 @@ protected:
     Board<> grid { gridWidth, gridHeight };
 
 private:
+    // A command for the gun, when there is one.
+    void Command(GunMoveStatus status);
+    void Command(GunFireStatus status);
     Routine MoveGridDownProcess();
     // The mass one row down and a new row on top.
     void StepGridDown();

@@ -5,7 +5,7 @@
 #include "core/Random.h"
 #include "core/World.h"
 #include "games/shooting/BulletShootingPlayer.h"
-#include "games/shooting/ShootingPlayer.h"
+#include "games/shooting/ShootingGun.h"
 #include "save/SaveManager.h"
 
 namespace pixelora {
@@ -20,36 +20,14 @@ constexpr float highestGunRow { 1.0f };
 
 } // namespace
 
-const ShootingRules& ShootingPlayersManager::Rules()
-{
-    static const ShootingRules rules {
-        .managerClass = "ShootingPlayersManager",
-        .fewestDotsInRow = 6,
-        .mostDotsInRowExcluded = 9,
-        .goal = goal,
-        .goalCountName = "currentMinos",
-        .descentStepTime = &SaveManager::timeFallDownShootingPlayers,
-        .highScore = &SaveManager::highScoreShootingPlayers,
-    };
-    return rules;
-}
-
 ShootingPlayersManager::ShootingPlayersManager(std::shared_ptr<const ShootingSetup> setup)
-    : ShootingManagerBase(Rules(), std::move(setup))
+    : ShootingManagerBase(shootingRules, std::move(setup))
 {
 }
 
-std::shared_ptr<const ShootingSetup> ShootingPlayersManager::ReadSetup(const SetupData& data)
+bool ShootingPlayersManager::Shoot(Vector2 cell)
 {
-    return ShootingSetup::Read(data, "shootingPlayers", std::make_unique<ShootingPlayer>());
-}
-
-bool ShootingPlayersManager::FireBullet(Vector2 cell)
-{
-    auto* bullet = World::Current().Add(std::make_unique<BulletShootingPlayer>(), this);
-    bullet->SetLocalPosition(cell);
-    AddBullet(*bullet);
-    bullet->Move({ 0.0f, 1.0f });
+    LaunchShot<BulletShootingPlayer>(cell);
     AudioManager::Instance().PlayExpolosionEnemy();
     return true;
 }

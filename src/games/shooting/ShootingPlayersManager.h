@@ -3,10 +3,9 @@
 #include "core/Routine.h"
 #include "core/Singleton.h"
 #include "games/shooting/ShootingManagerBase.h"
+#include "save/SaveManager.h"
 
 namespace pixelora {
-
-class SetupData;
 
 // Shooting players (game 6): every shot knocks out the first dot it meets and scores; an enemy
 // bullet drops from the top every few seconds and destroys the gun when it reaches one of its
@@ -20,13 +19,16 @@ public:
     // Where a shot-down enemy bullet waits, below the screen, to fall off at its next step.
     static constexpr Vector2 shotDownCell { 5.0f, -1.0f };
 
+    // Rows of 6 to 8 dots.
+    static constexpr ShootingRules shootingRules { .managerClass = "ShootingPlayersManager",
+        .setupSection = "shootingPlayers", .fewestDotsInRow = 6, .mostDotsInRowExcluded = 9, .goal = goal,
+        .goalCountName = "currentMinos", .descentStepTime = &SaveManager::timeFallDownShootingPlayers,
+        .highScore = &SaveManager::highScoreShootingPlayers };
+
     explicit ShootingPlayersManager(std::shared_ptr<const ShootingSetup> setup);
 
-    static const ShootingRules& Rules();
-    static std::shared_ptr<const ShootingSetup> ReadSetup(const SetupData& data);
-
-    // A shot of the gun from a cell; true when it was fired.
-    bool FireBullet(Vector2 cell);
+    // Every shot is fired.
+    bool Shoot(Vector2 cell) override;
     void SpawnBulletEnemy();
     // The enemy bullet is in this shot's cell: both go (the enemy bullet below the screen).
     bool CheckCollision2Bullet(Object& bullet);

@@ -34,8 +34,9 @@ std::unique_ptr<Object> ReadOneDot(const DataReader& reader, std::string_view ke
     return std::make_unique<Dot>(std::move(name));
 }
 
-std::unique_ptr<Object> ReadGun(const DataReader& file, std::unique_ptr<ShootingGun> gun)
+std::unique_ptr<Object> ReadGun(const DataReader& file)
 {
+    auto gun = std::make_unique<ShootingGun>();
     const DataReader reader = file.Child("gun");
     const DotArt art = DotArt::Read(reader, "rows");
     // The position is on the bottom row of the picture, so it stands on row 0 of the board.
@@ -72,13 +73,13 @@ std::unique_ptr<Object> ReadExplosion(const DataReader& file)
 
 } // namespace
 
-std::shared_ptr<const ShootingSetup> ShootingSetup::Read(const SetupData& data, std::string_view game, std::unique_ptr<ShootingGun> gun)
+std::shared_ptr<const ShootingSetup> ShootingSetup::Read(const SetupData& data, std::string_view game)
 {
     if (!data.Has(file))
         throw DataError(std::string(file) + ": missing");
     const DataReader reader(std::string(file), data.Document(file));
     auto setup = std::make_shared<ShootingSetup>();
-    setup->gunTemplate = ReadGun(reader, std::move(gun));
+    setup->gunTemplate = ReadGun(reader);
     setup->dotTemplate = ReadOneDot(reader, "dot", "Mino");
     setup->enemyBulletTemplate = ReadOneDot(reader, "enemyBullet", "BulletEnemy");
     setup->explosionTemplate = ReadExplosion(reader);

@@ -10,10 +10,9 @@
 namespace pixelora {
 
 class SetupData;
-class ShootingGun;
 
 // The set-up data of one shooting game: the gun, the dot of the mass, the enemy bullet, the gun's
-// explosion and the game's points. Both games read the same file, each for its own gun class.
+// explosion and the game's points. Both games read the same file, each its own points.
 class ShootingSetup {
 public:
     static constexpr std::string_view file { "shooting/shooting.json" };
@@ -26,7 +25,7 @@ public:
 
     // Reads and checks the file; `game` names the section with the game's own values
     // ("shootingPlayers", "supplementShooting"). Throws DataError.
-    static std::shared_ptr<const ShootingSetup> Read(const SetupData& data, std::string_view game, std::unique_ptr<ShootingGun> gun);
+    static std::shared_ptr<const ShootingSetup> Read(const SetupData& data, std::string_view game);
 
     // The gun with its dots around its position, in rows 0 and 1; its shots start one row above
     // the position and take their first step at once.

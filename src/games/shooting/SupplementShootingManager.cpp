@@ -3,7 +3,6 @@
 #include "audio/AudioManager.h"
 #include "core/World.h"
 #include "games/shooting/BulletSupplementShooting.h"
-#include "games/shooting/SupplementShootingPlayer.h"
 #include "save/SaveManager.h"
 
 namespace pixelora {
@@ -14,39 +13,17 @@ constexpr int pairsInRow { ShootingManagerBase::gridWidth / 2 };
 
 } // namespace
 
-const ShootingRules& SupplementShootingManager::Rules()
-{
-    static const ShootingRules rules {
-        .managerClass = "SupplementShootingManager",
-        .fewestDotsInRow = 3,
-        .mostDotsInRowExcluded = 7,
-        .goal = goal,
-        .goalCountName = "currentLines",
-        .descentStepTime = &SaveManager::timeFallDownSupplementShooting,
-        .highScore = &SaveManager::highScoreSupplementShooting,
-    };
-    return rules;
-}
-
 SupplementShootingManager::SupplementShootingManager(std::shared_ptr<const ShootingSetup> setup)
-    : ShootingManagerBase(Rules(), std::move(setup))
+    : ShootingManagerBase(shootingRules, std::move(setup))
 {
 }
 
-std::shared_ptr<const ShootingSetup> SupplementShootingManager::ReadSetup(const SetupData& data)
-{
-    return ShootingSetup::Read(data, "supplementShooting", std::make_unique<SupplementShootingPlayer>());
-}
-
-bool SupplementShootingManager::FireShot(Vector2 cell)
+bool SupplementShootingManager::Shoot(Vector2 cell)
 {
     // The shot's first step would already stick, below the gun's top.
     if (Lookup(cell + Vector2 { 0.0f, 1.0f }) != nullptr || isClearingRow)
         return false;
-    auto* shot = World::Current().Add(std::make_unique<BulletSupplementShooting>(), this);
-    shot->SetLocalPosition(cell);
-    AddBullet(*shot);
-    shot->Move({ 0.0f, 1.0f });
+    LaunchShot<BulletSupplementShooting>(cell);
     AudioManager::Instance().PlayMove();
     return true;
 }

@@ -3,10 +3,9 @@
 #include "core/Routine.h"
 #include "core/Singleton.h"
 #include "games/shooting/ShootingManagerBase.h"
+#include "save/SaveManager.h"
 
 namespace pixelora {
-
-class SetupData;
 
 // Supplement shooting (game 5): every shot flies up to the mass and sticks there as a new dot;
 // a row that becomes full clears from its middle outwards and the part of the mass below it
@@ -17,14 +16,16 @@ public:
     // One pair of the full row is hidden per step.
     static constexpr float clearingStepTime { 0.025f };
 
+    // Rows of 3 to 6 dots.
+    static constexpr ShootingRules shootingRules { .managerClass = "SupplementShootingManager",
+        .setupSection = "supplementShooting", .fewestDotsInRow = 3, .mostDotsInRowExcluded = 7, .goal = goal,
+        .goalCountName = "currentLines", .descentStepTime = &SaveManager::timeFallDownSupplementShooting,
+        .highScore = &SaveManager::highScoreSupplementShooting };
+
     explicit SupplementShootingManager(std::shared_ptr<const ShootingSetup> setup);
 
-    static const ShootingRules& Rules();
-    static std::shared_ptr<const ShootingSetup> ReadSetup(const SetupData& data);
-
-    // A shot of the gun from a cell; false (no shot) while a dot stands right above that cell or
-    // a row is being cleared.
-    bool FireShot(Vector2 cell);
+    // No shot while a dot stands right above the cell or a row is being cleared.
+    bool Shoot(Vector2 cell) override;
     // The shot is on the screen and not on another dot.
     bool CheckIsValidPosition(const Object& shot) const;
     bool CheckIsOverlapOtherMino(const Object& shot) const;
