@@ -4,6 +4,7 @@ namespace pixelora {
 namespace {
 
 using Players = ShootingPlayersManager;
+using Supplement = SupplementShootingManager;
 
 int DotsInRow(const ShootingManagerBase& manager, int y)
 {
@@ -345,6 +346,31 @@ TEST_F(ShootingConsoleTest, TheGunMovesAtOnceRepeatsWhileHeldAndStaysOnColumns0T
     EXPECT_EQ(manager->Player()->Column(), 0);
     const std::vector<Vector2> lit = console->LitCells();
     EXPECT_TRUE(std::none_of(lit.begin(), lit.end(), [](Vector2 cell) { return cell.x < 0.0f || cell.x > 9.0f; }));
+}
+
+// The arrow keys and the B key steer the gun as the buttons do; a released key lets the next
+// press move at once.
+TEST_F(ShootingConsoleTest, TheArrowKeysMoveTheGunAndTheBKeyFires)
+{
+    Supplement* manager = Start<Supplement>(1);
+    console->KeyEvent(Key::Left, true);
+    Frames(1);
+    EXPECT_EQ(manager->Player()->Column(), 3);
+    console->KeyEvent(Key::Left, false);
+    Frames(1);
+    console->KeyEvent(Key::Left, true);
+    Frames(1);
+    EXPECT_EQ(manager->Player()->Column(), 2);
+    console->KeyEvent(Key::Left, false);
+    console->KeyEvent(Key::B, true);
+    Frames(1);
+    EXPECT_EQ(manager->Bullets().size(), 1u);
+    EXPECT_EQ(Cell(manager->Bullets().front().Get()), (Vector2 { 2, 2 }));
+    Frames(30);
+    console->KeyEvent(Key::B, false);
+    Frames(30);
+    EXPECT_EQ(Row(*manager, 19), "..#.......");
+    EXPECT_EQ(Row(*manager, 17), "..#.......");
 }
 
 TEST_F(ShootingConsoleTest, ButtonsWithoutAGunDoNothingAndExitFinishesAtOnce)

@@ -53,7 +53,6 @@ void ShootingGun::CheckUserInput()
         fireStatus = GunFireStatus::Idle;
         fireRepeat.Release();
     }
-    // A shot may end the game's life of this gun, never the gun itself within this frame.
     if (fireStatus == GunFireStatus::StartFire || keys.GameKey(Key::B))
         Fire();
     timerBetween2Bullet += World::Current().Clock().DeltaTime();
