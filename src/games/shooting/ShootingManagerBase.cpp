@@ -108,7 +108,9 @@ void ShootingManagerBase::GenerateRow(int countRow, int height)
 Object* ShootingManagerBase::AddDot(Vector2 cell)
 {
     Object* dot = World::Current().Instantiate(*setup->dotTemplate, cell, this);
-    UpdateGrid(*dot);
+    // A new dot is on no cell yet: no search of the board for its old place.
+    const Vector2 rounded = FunctionLibrary::Round(cell);
+    grid.Set(static_cast<int>(rounded.x), static_cast<int>(rounded.y), dot);
     return dot;
 }
 
