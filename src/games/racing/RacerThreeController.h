@@ -1,18 +1,16 @@
 #pragma once
 
-#include "games/racing/RacerControllerBase.h"
+#include "games/racing/RacerController.h"
 
 namespace pixelora {
 
-// Racing III's car: one lane (three columns) per press.
-class RacerThreeController : public RacerControllerBase {
+// Racing III's car: racing's lane jump, one lane per press instead of for as long as held.
+class RacerThreeController : public RacerController {
 public:
-    RacerThreeController();
+    RacerThreeController() = default;
     RacerThreeController(const RacerThreeController&) = default;
 
     void CheckUserInput() override { CheckPressedInput(); }
-    void MoveRight() override;
-    void MoveLeft() override;
 
     PIXELORA_CLONEABLE(RacerThreeController)
 };

@@ -22,9 +22,7 @@ std::unique_ptr<Object> Group(std::string name, const DotArt& art, Vector2 origi
 
 std::shared_ptr<const RacingSetup> RacingSetup::Read(const SetupData& data)
 {
-    if (!data.Has(file))
-        throw DataError(std::string(file) + ": missing");
-    const DataReader reader(std::string(file), data.Document(file));
+    const DataReader reader = RoadPieceReader::Open(data, file);
     auto setup = std::make_shared<RacingSetup>();
 
     setup->playerCar = RoadPieceReader::ReadArt(reader, "playerCar", carWidth, carHeight);

@@ -33,9 +33,7 @@ std::unique_ptr<EnemyRacingThree> RacingThreeSetup::ReadGroup(const DataReader& 
 
 std::shared_ptr<const RacingThreeSetup> RacingThreeSetup::Read(const SetupData& data)
 {
-    if (!data.Has(file))
-        throw DataError(std::string(file) + ": missing");
-    const DataReader reader(std::string(file), data.Document(file));
+    const DataReader reader = RoadPieceReader::Open(data, file);
     auto setup = std::make_shared<RacingThreeSetup>();
     setup->leftPosRacer = reader.Int("leftPosRacer");
     setup->centerPosRacer = reader.Int("centerPosRacer");

@@ -78,9 +78,7 @@ std::unique_ptr<Obstacle> RacingTwoSetup::ReadObstacle(const DataReader& reader,
 
 std::shared_ptr<const RacingTwoSetup> RacingTwoSetup::Read(const SetupData& data)
 {
-    if (!data.Has(file))
-        throw DataError(std::string(file) + ": missing");
-    const DataReader reader(std::string(file), data.Document(file));
+    const DataReader reader = RoadPieceReader::Open(data, file);
     auto setup = std::make_shared<RacingTwoSetup>();
 
     const DotArt wall = RoadPieceReader::ReadArt(reader, "wall", 1, girdMaxHeight);

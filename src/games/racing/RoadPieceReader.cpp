@@ -1,10 +1,18 @@
 #include "games/racing/RoadPieceReader.h"
 
 #include "core/Dot.h"
+#include "data/SetupData.h"
 
 #include <algorithm>
 
 namespace pixelora {
+
+DataReader RoadPieceReader::Open(const SetupData& data, std::string_view file)
+{
+    if (!data.Has(file))
+        throw DataError(std::string(file) + ": missing");
+    return DataReader(std::string(file), data.Document(file));
+}
 
 DotArt RoadPieceReader::ReadArt(const DataReader& reader, std::string_view key, int width, int height)
 {

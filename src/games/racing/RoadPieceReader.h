@@ -11,10 +11,14 @@
 
 namespace pixelora {
 
+class SetupData;
+
 // Reading the parts of racing set-up files that the games share: cells, weights per level and
 // pictures put on an object, each checked with a `file: what is wrong` error.
 class RoadPieceReader {
 public:
+    // The reader of a set-up file; a missing file is a DataError.
+    static DataReader Open(const SetupData& data, std::string_view file);
     // A picture of exactly width x height cells.
     static DotArt ReadArt(const DataReader& reader, std::string_view key, int width, int height);
     // A list of [column, row] pairs, each a lit cell of the picture.
