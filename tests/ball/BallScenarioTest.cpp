@@ -69,5 +69,30 @@ TEST(BallScenarioTest, BrickBreakerPlaysFromTheSelectionToTheFinishMenuAndKeepsI
     std::filesystem::remove_all(directory);
 }
 
+// Ping pong: each launch from the middle scores a kick, the next ball (launched with the paddle
+// at the left edge) is lost; four lives on, the finish menu.
+TEST(BallScenarioTest, PingPongPlaysFromTheSelectionToTheFinishMenu)
+{
+    std::string script = SelectGame(15) + "dump state\ndump screen\n";
+    for (int block = 0; block < 16; ++block)
+        script += "tap fire\npress left\nseconds 1\nrelease left\nseconds 8\n";
+    script += "dump state\nclick closeAd\nframes 2\ndump state\ndump ui\ndump sounds\n";
+    const std::string out = RunScript(script);
+    EXPECT_NE(out.find("playGameStatus=PlayPingPong\nPingPongManager.currentScore=0\n"
+                       "PingPongManager.healthPlayer=4\nPingPongManager.ball=5,1\n"),
+        std::string::npos)
+        << out;
+    EXPECT_NE(out.find("PingPongManager.currentKick=0\nPingPongManager.enemyPaddle=4,19\n"), std::string::npos);
+    // The enemy paddle on the top row, level 1's two obstacle dots, the ball on the paddle.
+    EXPECT_NE(out.find("....##.....\n"), std::string::npos);
+    EXPECT_NE(out.find("..#....#...\n"), std::string::npos);
+    EXPECT_NE(out.find(".....#.....\n....####...\n--"), std::string::npos);
+    EXPECT_EQ(CountLines(out, "PlayLineClear"), 4);
+    EXPECT_EQ(CountLines(out, "PlayExpolosionPLayer"), 4);
+    EXPECT_NE(out.find("finishMenu shown"), std::string::npos) << out;
+    EXPECT_NE(out.find("currentScoreFinishMenu shown text=\"400\""), std::string::npos) << out;
+    EXPECT_NE(out.rfind("playGameStatus=None"), std::string::npos);
+}
+
 } // namespace
 } // namespace pixelora
