@@ -1,6 +1,7 @@
 #include "../support/SimRun.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <sstream>
@@ -47,7 +48,7 @@ std::string PlayFourLivesAgainstTheLeftEdge()
 
 TEST(BallScenarioTest, BrickBreakerPlaysFromTheSelectionToTheFinishMenuAndKeepsItsHighScore)
 {
-    const auto directory = std::filesystem::temp_directory_path() / "pixelora-ball-scenario";
+    const auto directory = std::filesystem::temp_directory_path() / ("pixelora-ball-scenario-" + std::to_string(getpid()));
     std::filesystem::remove_all(directory);
     std::filesystem::create_directories(directory);
     const std::string out

@@ -5,6 +5,7 @@
 #include "games/ball/PingPongManager.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -94,7 +95,7 @@ struct BadDataCase {
 TEST(BallSetupTest, BadSetupFilesAreRefusedWithTheirNameAndProblem)
 {
     const auto source = SetupData::DefaultDirectory() / "ball";
-    const auto directory = std::filesystem::temp_directory_path() / "pixelora-ball-setup-test";
+    const auto directory = std::filesystem::temp_directory_path() / ("pixelora-ball-setup-test-" + std::to_string(getpid()));
     const std::string pieces = "ballPieces.json";
     const std::string bricks = "brickLayouts.json";
     const std::string pong = "pingPongLayouts.json";

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -22,7 +24,8 @@ namespace pixelora {
 // The whole console with a ball game started directly through the registry.
 struct BallConsoleTest : ::testing::Test {
     std::filesystem::path directory { std::filesystem::temp_directory_path()
-        / ("pixelora-ball-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())) };
+        / ("pixelora-ball-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-"
+            + std::to_string(getpid())) };
     std::unique_ptr<Console> console;
 
     // 0.285 s, the step time at speed 1, in whole frames.
