@@ -32,10 +32,11 @@ public:
     TankType tankType { TankType::Player };
     TankDirection direction { TankDirection::Up };
 
-protected:
-    TankManager& Manager() const { return *manager; }
     // A bullet from the cell next to the centre along the facing.
     void FireAlongFacing() const;
+
+protected:
+    TankManager& Manager() const { return *manager; }
 
     TankManager* manager { nullptr };
     const Object* bulletTemplate { nullptr };

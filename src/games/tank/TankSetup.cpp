@@ -61,10 +61,10 @@ DotArt ReadPicture(const DataReader& picture, int width, int height, std::string
 {
     DotArt art = DotArt::Read(picture, "rows");
     if (art.width != width || art.height != height)
-        picture.Fail("rows", std::string(what) + " must be " + std::to_string(width) + " columns by " + std::to_string(height)
-                + " rows, centred on the tank's centre");
+        picture.Fail("rows", "must be " + std::to_string(width) + " columns by " + std::to_string(height)
+                + " rows, centred on the " + std::string(what) + "'s centre");
     if (art.cells.empty())
-        picture.Fail("rows", std::string(what) + " has no dot");
+        picture.Fail("rows", "needs at least one dot");
     return art;
 }
 
@@ -87,7 +87,7 @@ std::unique_ptr<Tank> MakeTank(const std::vector<Vector2>& offsets)
 std::vector<Vector2> ReadWaveTank(const DataReader& reader, std::string_view key)
 {
     const DataReader picture = reader.Child(key);
-    const std::vector<Vector2> offsets = CentredOffsets(ReadPicture(picture, 3, 3, key));
+    const std::vector<Vector2> offsets = CentredOffsets(ReadPicture(picture, 3, 3, "tank"));
     if (Has(offsets, { -1.0f, 1.0f }) || Has(offsets, { 1.0f, 1.0f }))
         picture.Fail("rows", "both front corners (the top row's ends) must be dark, or the tank could never turn");
     if (!Has(offsets, { 0.0f, 1.0f }))
@@ -103,7 +103,7 @@ std::vector<Vector2> ReadWaveTank(const DataReader& reader, std::string_view key
 
 std::vector<Vector2> ReadHorizontalTank(const DataReader& reader)
 {
-    return CentredOffsets(ReadPicture(reader.Child("horizontalTank"), 3, 3, "horizontalTank"));
+    return CentredOffsets(ReadPicture(reader.Child("horizontalTank"), 3, 3, "tank"));
 }
 
 std::vector<Vector2> ReadBoss(const DataReader& reader)
