@@ -109,7 +109,9 @@ TEST_F(TankConsoleTest, TheBossStaysWithinColumnsOneToEightAndFiresDownEverySeco
     boss->MoveLeft();
     EXPECT_EQ(Cell(boss), (Vector2 { 1, 16 }));
 
-    boss->begun = false; // now it runs
+    // Now it runs, with nothing below for its shots to hit.
+    World::Current().Destroy(manager->TankPlayerHorizontal());
+    boss->begun = false;
     Frames(60);
     EXPECT_EQ(Bullets(*manager), 0);
     Frames(1);
