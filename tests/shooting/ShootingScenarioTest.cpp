@@ -1,8 +1,8 @@
+#include "../support/SimOutput.h"
 #include "../support/SimRun.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 namespace pixelora {
@@ -14,15 +14,6 @@ std::string RunScript(const std::string& script)
     const testing::SimResult result = testing::RunSim(script, { "--seed", "5", "--ads", "none" });
     EXPECT_EQ(result.status, 0) << result.err;
     return result.out;
-}
-
-int CountLines(const std::string& text, const std::string& line)
-{
-    int count = 0;
-    std::istringstream lines(text);
-    for (std::string current; std::getline(lines, current);)
-        count += current.find(line) != std::string::npos ? 1 : 0;
-    return count;
 }
 
 std::string Repeat(const std::string& line, int times)
@@ -50,8 +41,8 @@ TEST(ShootingScenarioTest, BothGamesPlayFromTheSelectionToTheFinishMenu)
         EXPECT_NE(out.find("playGameStatus=" + test.game + "\n" + test.manager + ".currentScore=0"), std::string::npos) << out;
         EXPECT_NE(out.find(test.manager + ".gun=4"), std::string::npos);
         EXPECT_NE(out.find("statusGameLabel shown text=\"E n d l e s s\""), std::string::npos);
-        EXPECT_EQ(CountLines(out, "PlayExpolosionPLayer"), 4) << test.game;
-        EXPECT_EQ(CountLines(out, "GameStart"), 4) << test.game;
+        EXPECT_EQ(testing::CountLinesWith(out, "PlayExpolosionPLayer"), 4) << test.game;
+        EXPECT_EQ(testing::CountLinesWith(out, "GameStart"), 4) << test.game;
         EXPECT_NE(out.find("finishMenu shown"), std::string::npos) << test.game;
         EXPECT_NE(out.rfind("playGameStatus=None"), std::string::npos);
         if (test.pages == 5) {
@@ -67,13 +58,13 @@ TEST(ShootingScenarioTest, SupplementShootingsFirstStepIs325SecondsOnAFreshStart
     const std::string fresh = RunScript("frames 1\ntap start\n" + Repeat("tap next\n", 4)
         + "tap start\nseconds 3.2\ndump state\nseconds 0.1\ndump state\n");
     EXPECT_NE(fresh.find("SupplementShootingManager.dots=0\n"), std::string::npos) << fresh;
-    EXPECT_EQ(CountLines(fresh, "SupplementShootingManager.dots=0"), 1) << fresh;
+    EXPECT_EQ(testing::CountLinesWith(fresh, "SupplementShootingManager.dots=0"), 1) << fresh;
 
     // Round the levels back to 1: the press computes the step time, 3.5 s at speed 1.
     const std::string pressed = RunScript("frames 1\ntap start\n" + Repeat("tap next\n", 4) + Repeat("tap level\n", 10)
         + "tap start\nseconds 3.4\ndump state\nseconds 0.15\ndump state\n");
     EXPECT_NE(pressed.find("SupplementShootingManager.dots=0\n"), std::string::npos) << pressed;
-    EXPECT_EQ(CountLines(pressed, "SupplementShootingManager.dots=0"), 1) << pressed;
+    EXPECT_EQ(testing::CountLinesWith(pressed, "SupplementShootingManager.dots=0"), 1) << pressed;
 }
 
 } // namespace

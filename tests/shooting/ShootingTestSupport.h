@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console/Console.h"
+#include "../support/GameConsoleTest.h"
 #include "core/FunctionLibrary.h"
 #include "core/GameManager.h"
 #include "core/World.h"
@@ -8,15 +8,10 @@
 #include "games/shooting/ShootingManagerBase.h"
 #include "games/shooting/ShootingPlayersManager.h"
 #include "games/shooting/SupplementShootingManager.h"
-#include "platform/CallRecord.h"
 #include "save/SaveManager.h"
 #include "screen/GUIManager.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -24,48 +19,16 @@
 namespace pixelora {
 
 // The whole console with a shooting game started directly through the registry.
-struct ShootingConsoleTest : ::testing::Test {
+struct ShootingConsoleTest : GameConsoleTest {
     // The descent's first step comes in this frame after the start at speed 1 (1.85 s for
     // shooting players, 3.5 s for supplement shooting).
     static constexpr int firstDescentFrameShootingPlayers { 111 };
     static constexpr int firstDescentFrameSupplementShooting { 210 };
 
-    std::filesystem::path directory { std::filesystem::temp_directory_path()
-        / ("pixelora-shooting-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())) };
-    std::unique_ptr<Console> console;
-
-    void SetUp() override
-    {
-        std::filesystem::remove_all(directory);
-        std::filesystem::create_directories(directory);
-        ConsoleOptions options;
-        options.dataDirectory = directory;
-        console = std::make_unique<Console>(options);
-        // A second of game time first, as after the logo and the selection.
-        Frames(60);
-    }
-    void TearDown() override
-    {
-        console.reset();
-        std::filesystem::remove_all(directory);
-    }
-
-    void Frames(int count)
-    {
-        for (int frame = 0; frame < count; ++frame)
-            console->RunFrame();
-    }
-    void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.999f)); }
-
     template<typename Manager>
     Manager* Start(int level = 1, int speed = 1)
     {
-        SaveManager::level = level;
-        SaveManager::speed = speed;
-        SaveManager::ChangeGamesSetting();
-        GameManager::Instance().StartGameNumber(GameOf<Manager>());
-        CallRecord::Clear();
-        return dynamic_cast<Manager*>(GameManager::Instance().CurrentManager());
+        return dynamic_cast<Manager*>(StartGameAt(GameOf<Manager>(), level, speed));
     }
     template<typename Manager>
     static PlayGameStatus GameOf()
@@ -99,17 +62,6 @@ struct ShootingConsoleTest : ::testing::Test {
         manager.Player()->SetLocalPosition({ static_cast<float>(column), 0.0f });
     }
 
-    static std::vector<std::string> Sounds()
-    {
-        std::vector<std::string> operations;
-        for (const auto& entry : CallRecord::Take())
-            operations.push_back(entry.operation);
-        return operations;
-    }
-    static int Count(const std::vector<std::string>& list, const std::string& item)
-    {
-        return static_cast<int>(std::count(list.begin(), list.end(), item));
-    }
     static std::string StatusLabel() { return GUIManager::Instance().statusGameLabel->Text(); }
     static std::string StatusValue() { return GUIManager::Instance().statusGameValue->Text(); }
 };
