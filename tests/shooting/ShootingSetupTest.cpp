@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -42,7 +44,7 @@ TEST(ShootingSetupTest, BadSetupFilesAreRefusedWithTheirNameAndProblem)
         std::string file;
         std::string message;
     };
-    const auto directory = std::filesystem::temp_directory_path() / "pixelora-shooting-setup-test";
+    const auto directory = std::filesystem::temp_directory_path() / ("pixelora-shooting-setup-test-" + std::to_string(getpid()));
     for (const BadDataCase& test : {
              BadDataCase { File(R"({"rows": ["#", "#", "#"], "anchorColumn": 0, "anchorRow": 0})", goodDot, goodExplosion, "10"),
                  "shooting/shooting.json: gun.rows: the gun's dots must stay in rows 0 and 1" },

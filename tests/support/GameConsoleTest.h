@@ -1,7 +1,8 @@
 #pragma once
 
 // The whole console on a data directory of its own, with one game started directly through the
-// registry: the fixture a game family's tests derive from.
+// registry: the fixture a game family's tests derive from. The directory is named after the test
+// and the process, so runs in other worktrees at the same time do not share it.
 
 #include "console/Console.h"
 #include "core/GameManager.h"
@@ -9,6 +10,8 @@
 #include "save/SaveManager.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -21,7 +24,7 @@ namespace pixelora {
 struct GameConsoleTest : ::testing::Test {
     std::filesystem::path directory { std::filesystem::temp_directory_path()
         / ("pixelora-game-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name())
-            + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name()) };
+            + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" + std::to_string(getpid())) };
     std::unique_ptr<Console> console;
 
     void SetUp() override
