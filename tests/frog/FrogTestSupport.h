@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -23,7 +25,8 @@ namespace pixelora {
 // The whole console with frog across river started directly through the registry.
 struct FrogConsoleTest : ::testing::Test {
     std::filesystem::path directory { std::filesystem::temp_directory_path()
-        / ("pixelora-frog-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())) };
+        / ("pixelora-frog-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-"
+            + std::to_string(getpid())) };
     std::unique_ptr<Console> console;
 
     void SetUp() override
