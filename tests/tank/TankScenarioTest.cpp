@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -23,7 +25,7 @@ int CountLines(const std::string& text, const std::string& line)
 // comes into its line, loses four lives and ends on the finish menu; the high score is saved.
 TEST(TankScenarioTest, TankBattlePlaysFromTheSelectionToTheFinishMenu)
 {
-    const auto directory = std::filesystem::temp_directory_path() / "pixelora-tank-scenario";
+    const auto directory = std::filesystem::temp_directory_path() / ("pixelora-tank-scenario-" + std::to_string(getpid()));
     std::filesystem::remove_all(directory);
     std::filesystem::create_directories(directory);
     const std::vector<std::string> arguments { "--seed", "3", "--ads", "none", "--data-dir", directory.string() };

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -27,7 +29,8 @@ namespace pixelora {
 // The whole console with tank battle started directly through the registry.
 struct TankConsoleTest : ::testing::Test {
     std::filesystem::path directory { std::filesystem::temp_directory_path()
-        / ("pixelora-tank-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())) };
+        / ("pixelora-tank-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-"
+            + std::to_string(getpid())) };
     std::unique_ptr<Console> console;
 
     void SetUp() override
