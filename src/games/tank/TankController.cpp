@@ -4,7 +4,6 @@
 #include "games/tank/TankBullet.h"
 #include "games/tank/TankManager.h"
 
-#include <cmath>
 
 namespace pixelora {
 

@@ -1,7 +1,6 @@
 #include "games/tank/TankEnemyController.h"
 
 #include "core/Random.h"
-#include "core/World.h"
 #include "games/tank/TankManager.h"
 #include "save/SaveManager.h"
 

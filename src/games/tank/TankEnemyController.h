@@ -38,7 +38,7 @@ public:
     Routine Fire();
 
     bool begun { false };
-    // How often the tank has chosen a movement (also for following it in the sim).
+    // How often the tank has chosen a movement.
     int movementDecisions { 0 };
 
 protected:

@@ -21,7 +21,6 @@
 #include "screen/GUIManager.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
