@@ -11,8 +11,12 @@
 #include "screen/GUIManager.h"
 #include "screen/UITree.h"
 
-#include <SDL_image.h>
 #include <SDL_ttf.h>
+#ifdef __EMSCRIPTEN__
+#include "WebPage.h"
+#else
+#include <SDL_image.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -80,7 +84,9 @@ DesktopApp::~DesktopApp()
     if (m_window != nullptr)
         SDL_DestroyWindow(m_window);
     if (m_sdlStarted) {
+#ifndef __EMSCRIPTEN__
         IMG_Quit();
+#endif
         TTF_Quit();
         SDL_Quit();
     }
@@ -134,6 +140,11 @@ bool DesktopApp::ChooseDataDirectory()
         m_dataDirectory = m_temporaryDataDirectory = pattern;
         return true;
     } else {
+#ifdef __EMSCRIPTEN__
+        // The browser's storage, mounted and loaded by the page before the game starts.
+        m_dataDirectory = WebPage::dataDirectory;
+        return true;
+#endif
         // The XDG data home on Linux (~/.local/share/Pixelora/).
         char* path = SDL_GetPrefPath("", "Pixelora");
         if (path == nullptr) {
@@ -169,10 +180,12 @@ bool DesktopApp::StartSdl()
         std::cerr << "pixelora: cannot start SDL_ttf: " << TTF_GetError() << '\n';
         return false;
     }
+#ifndef __EMSCRIPTEN__
     if (screenshot && (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
         std::cerr << "pixelora: cannot start SDL_image for PNG: " << IMG_GetError() << '\n';
         return false;
     }
+#endif
     return true;
 }
 
@@ -191,7 +204,12 @@ bool DesktopApp::CreateWindow()
             width = height * 9 / 16;
         }
     }
+#ifdef __EMSCRIPTEN__
+    // The page sizes the window in device pixels itself (WebPage::FollowPageSize).
+    Uint32 flags = SDL_WINDOW_RESIZABLE;
+#else
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
     if (screenshot)
         flags = SDL_WINDOW_HIDDEN;
     else if (m_options.fullscreen)
@@ -233,10 +251,12 @@ void DesktopApp::InstallPlatform()
     Log::SetSink([](std::string_view line) { SDL_Log("%.*s", static_cast<int>(line.size()), line.data()); });
     Platform& platform = Platform::Current();
     platform = Platform {};
+#ifndef __EMSCRIPTEN__
     if (m_options.screenshotFile.empty()) {
         m_sound.Open();
         m_controllers.OpenAttached();
     }
+#endif
     platform.sound = &m_sound;
     platform.vibrator = &m_vibrator;
     platform.links = &m_links;
@@ -282,6 +302,22 @@ bool DesktopApp::CreateConsole()
     }
     m_palette.Load(m_console->Data());
     m_driver = std::make_unique<ConsoleDriver>(*m_console, record);
+#ifdef __EMSCRIPTEN__
+    WebPage::Attach(m_console.get(), m_window, m_renderer);
+    WebPage::OnVisibility([this](bool hidden) {
+        if (hidden) {
+            ReleaseEverything();
+            m_minimized = true;
+            RaisePause();
+            // The loop stands still while hidden: the save goes to the browser's storage now.
+            WebPage::AfterFrames(m_dataDirectory);
+        } else {
+            m_minimized = false;
+            RaiseResume();
+            Render(true);
+        }
+    });
+#endif
     m_router = std::make_unique<InputRouter>(*m_driver);
     return true;
 }
@@ -303,43 +339,67 @@ int DesktopApp::RunWindow()
         std::cerr << "pixelora: first frame on screen at " << wall << " ns (" << sinceMain << " ms after main)\n";
     }
     pacer.Start(Clock::now());
-    std::uint64_t iterations = 0;
-    while (m_running) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event))
-            HandleEvent(event);
-        if (!m_running)
-            break;
-        if (m_minimized) {
-            // Nothing to see and nothing runs, as on a phone in the background.
-            SDL_WaitEventTimeout(nullptr, 100);
-            pacer.Start(Clock::now());
-            continue;
-        }
-        const int steps = pacer.StepsDue(Clock::now());
-        for (int step = 0; step < steps && !m_console->HasQuit(); ++step) {
-            if (!replay.Ended())
-                replay.BeforeFrame(*m_driver);
-            m_driver->RunFrame();
-        }
-        // The exit menu quit the game; it has saved already.
-        if (m_console->HasQuit())
-            break;
-        if (steps > 0)
-            Render(false);
-        if (++iterations % 64 == 0) {
-            m_links.Reap();
-            // The window has no `dump log` or `dump sounds`: what the sim keeps for them is let go.
-            Log::TakeLines();
-            CallRecord::Take();
-        }
+#ifdef __EMSCRIPTEN__
+    WebPage::FirstFrameShown();
+    // A browser plays no sound before the first touch anyway: the clips are made once the
+    // console is on the page, so it shows sooner.
+    m_sound.Open();
+    m_controllers.OpenAttached();
+    // The browser calls back at its animation frames; the pacer turns them into 1/60 s steps.
+    // The loop outlives this call (the page keeps it), so what it uses lives on the heap.
+    m_pacer = new FramePacer(pacer);
+    m_replay = new ScriptPlayer(std::move(replay));
+    WebPage::RunLoop([this] { return StepWindow(*m_pacer, *m_replay); });
+    return 0;
+#else
+    while (StepWindow(pacer, replay))
         std::this_thread::sleep_until(pacer.NextDeadline());
-    }
     m_driver->FlushRecord();
     if (std::getenv("PIXELORA_FIRST_FRAME_REPORT") != nullptr)
         std::cerr << "pixelora: " << m_driver->FramesRun() << " frames, " << m_draws << " drawn, " << m_fullDraws
                   << " of them in full\n";
     return 0;
+#endif
+}
+
+bool DesktopApp::StepWindow(FramePacer& pacer, ScriptPlayer& replay)
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        HandleEvent(event);
+    if (!m_running)
+        return false;
+#ifdef __EMSCRIPTEN__
+    WebPage::FollowPageSize(m_window);
+    // Also while hidden: the save made as the page went away reaches the browser's storage.
+    WebPage::AfterFrames(m_dataDirectory);
+#endif
+    if (m_minimized) {
+        // Nothing to see and nothing runs, as on a phone in the background.
+#ifndef __EMSCRIPTEN__
+        SDL_WaitEventTimeout(nullptr, 100);
+#endif
+        pacer.Start(Clock::now());
+        return true;
+    }
+    const int steps = pacer.StepsDue(Clock::now());
+    for (int step = 0; step < steps && !m_console->HasQuit(); ++step) {
+        if (!replay.Ended())
+            replay.BeforeFrame(*m_driver);
+        m_driver->RunFrame();
+    }
+    // The exit menu quit the game; it has saved already.
+    if (m_console->HasQuit())
+        return false;
+    if (steps > 0)
+        Render(false);
+    if (++m_iterations % 64 == 0) {
+        m_links.Reap();
+        // The window has no `dump log` or `dump sounds`: what the sim keeps for them is let go.
+        Log::TakeLines();
+        CallRecord::Take();
+    }
+    return true;
 }
 
 bool DesktopApp::LoadScript(const std::string& path, ScriptPlayer& player, int& status)
@@ -380,11 +440,16 @@ int DesktopApp::RunScreenshot()
         m_driver->RunFrame();
     }
     Render(true);
+#ifdef __EMSCRIPTEN__
+    std::cerr << "pixelora: no screenshots in the browser\n";
+    return 1;
+#else
     if (IMG_SavePNG(m_screenshotSurface, m_options.screenshotFile.c_str()) != 0) {
         std::cerr << "pixelora: cannot write " << m_options.screenshotFile << ": " << IMG_GetError() << '\n';
         return 1;
     }
     return 0;
+#endif
 }
 
 void DesktopApp::HandleEvent(const SDL_Event& event)
@@ -475,6 +540,7 @@ void DesktopApp::HandleWindowEvent(const SDL_WindowEvent& event)
         RaisePause();
         break;
     case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: // a browser page going to the background
         ReleaseEverything();
         m_minimized = true;
         RaisePause();
@@ -482,6 +548,11 @@ void DesktopApp::HandleWindowEvent(const SDL_WindowEvent& event)
     case SDL_WINDOWEVENT_RESTORED:
         m_minimized = false;
         Render(true);
+        break;
+    case SDL_WINDOWEVENT_SHOWN:
+        m_minimized = false;
+        Render(true);
+        RaiseResume();
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         m_minimized = false;

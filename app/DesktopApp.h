@@ -49,6 +49,8 @@ private:
     bool CreateConsole();
     void InstallPlatform();
     int RunWindow();
+    // One pass of the window's loop: events, the frames due, the drawing; false once it ends.
+    bool StepWindow(class FramePacer& pacer, class ScriptPlayer& replay);
     int RunScreenshot();
     // False (with the exit status) when the script cannot be read or is malformed.
     bool LoadScript(const std::string& path, class ScriptPlayer& player, int& status);
@@ -106,6 +108,10 @@ private:
     std::map<std::int64_t, int> m_stickDirections;
 
     bool m_running { true };
+    std::uint64_t m_iterations { 0 };
+    // The loop's state while the browser drives it.
+    class FramePacer* m_pacer { nullptr };
+    class ScriptPlayer* m_replay { nullptr };
     bool m_paused { false };
     bool m_minimized { false };
     bool m_showHelp { false };

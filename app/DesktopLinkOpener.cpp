@@ -2,15 +2,21 @@
 
 #include "platform/Log.h"
 
+#ifdef __EMSCRIPTEN__
+#include "WebPage.h"
+#else
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <string>
 
+#ifndef __EMSCRIPTEN__
 extern char** environ;
+#endif
 
 namespace pixelora {
 
@@ -42,6 +48,11 @@ bool DesktopLinkOpener::Open(std::string_view address)
         Log::Write("Refused to open \"" + std::string(address) + "\": only http and https links are opened");
         return false;
     }
+#ifdef __EMSCRIPTEN__
+    // A new tab, with no way back to this page.
+    WebPage::OpenLink(std::string(address));
+    return true;
+#else
     std::string program = "xdg-open";
     std::string argument(address);
     char* arguments[] = { program.data(), argument.data(), nullptr };
@@ -53,14 +64,17 @@ bool DesktopLinkOpener::Open(std::string_view address)
     }
     m_children.push_back(child);
     return true;
+#endif
 }
 
 void DesktopLinkOpener::Reap()
 {
+#ifndef __EMSCRIPTEN__
     std::erase_if(m_children, [](pid_t child) {
         int status = 0;
         return waitpid(child, &status, WNOHANG) != 0;
     });
+#endif
 }
 
 } // namespace pixelora

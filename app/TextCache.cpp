@@ -1,6 +1,8 @@
 #include "TextCache.h"
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 #include <filesystem>
@@ -20,6 +22,11 @@ void TextCache::Close()
 
 std::string TextCache::FindFontFile(const char* pattern)
 {
+#ifdef __EMSCRIPTEN__
+    // The page carries one font with its data.
+    (void)pattern;
+    return "/fonts/DejaVuSans-Bold.ttf";
+#else
     std::string file;
     if (!FcInit())
         return file;
@@ -41,6 +48,7 @@ std::string TextCache::FindFontFile(const char* pattern)
     if (!file.empty() && !std::filesystem::is_regular_file(file, ignored))
         file.clear();
     return file;
+#endif
 }
 
 bool TextCache::Open(std::string& error)

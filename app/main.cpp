@@ -17,6 +17,12 @@ int main(int argc, char** argv)
         std::cout << pixelora::AppOptions::Usage();
         return 0;
     }
+#ifdef __EMSCRIPTEN__
+    // The page's loop goes on after main has returned: the application lives as long as the page.
+    auto* app = new pixelora::DesktopApp(std::move(*options));
+    return app->Run();
+#else
     pixelora::DesktopApp app(std::move(*options));
     return app.Run();
+#endif
 }

@@ -58,6 +58,8 @@ const std::array<MemberEntry, 29> members { {
 template <class... Handlers> struct Overloaded : Handlers... {
     using Handlers::operator()...;
 };
+// Spelled out for compilers without aggregate deduction (the web toolchain's).
+template <class... Handlers> Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 NrbfWriter::MemberInfo DescribeMember(const MemberEntry& entry)
 {

@@ -7,6 +7,8 @@
 
 #include <array>
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
 
 namespace pixelora {
 
@@ -39,8 +41,18 @@ std::string FormatFloat(float value)
 {
     // The shortest text that reads back as the same float.
     char buffer[32];
+#ifdef __EMSCRIPTEN__
+    // The web toolchain's library has no floating-point to_chars.
+    for (int precision = 1; precision <= 9; ++precision) {
+        std::snprintf(buffer, sizeof buffer, "%.*g", precision, static_cast<double>(value));
+        if (std::strtof(buffer, nullptr) == value)
+            break;
+    }
+    return buffer;
+#else
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
+#endif
 }
 
 } // namespace

@@ -1,0 +1,39 @@
+#pragma once
+
+// The page around the game in a phone's browser: its loop, its size, its storage, links and
+// vibration. Only the web build compiles this.
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace pixelora {
+
+class Console;
+
+class WebPage {
+public:
+    // Mounted on the browser's storage and loaded by the page before main runs.
+    static constexpr const char* dataDirectory { "/pixelora" };
+
+    // Calls step at the browser's animation frames until it returns false; does not return.
+    static void RunLoop(std::function<bool()> step);
+    // The window takes the page's size, so the casing fills a phone's screen in portrait.
+    static void FollowPageSize(SDL_Window* window);
+    // Tells the page (and its tests) that the console is on screen.
+    static void FirstFrameShown();
+    // After the frames of one animation frame: a saved file that changed is written through to
+    // the browser's storage.
+    static void AfterFrames(const std::filesystem::path& dataDirectory);
+    // The page's hidden and shown events (the browser stops the loop while hidden, so they come
+    // straight from the page): true when hidden.
+    static void OnVisibility(std::function<void(bool hidden)> handler);
+    static void OpenLink(const std::string& address);
+    static void Vibrate(int milliseconds);
+    // What the page's own checks read (the dots, where a button is).
+    static void Attach(Console* console, SDL_Window* window, SDL_Renderer* renderer);
+};
+
+} // namespace pixelora
