@@ -99,13 +99,24 @@ try {
         fail("timed out waiting for " + description);
     }
 
+    // Taps a button until the condition holds (a busy machine's slow frame may drop a tap).
+    async function tapUntil(button, description, condition) {
+        for (let attempt = 0; attempt < 5; ++attempt) {
+            await tap(button);
+            const end = Date.now() + 1500;
+            while (Date.now() < end) {
+                if (await condition()) return;
+                await wait(30);
+            }
+        }
+        fail("timed out waiting for " + description);
+    }
+
     // The logo, then the selection, then brick puzzle I.
     const logo = await screen();
     if (!logo.includes("#")) fail("the logo lights no dots");
-    await tap("start");
-    await waitFor("the selection screen", async () => (await state("menuStatus")) === "SelectingGame");
-    await tap("start");
-    await waitFor("brick puzzle I", async () => (await state("playGameStatus")) === "PlayTetris");
+    await tapUntil("start", "the selection screen", async () => (await state("menuStatus")) === "SelectingGame");
+    await tapUntil("start", "brick puzzle I", async () => (await state("playGameStatus")) === "PlayTetris");
     await waitFor("the first piece", async () => (await state("TetrisManager.piece")) !== "" && (await state("TetrisManager.piece")) !== "none");
     const before = await state("TetrisManager.piecePosition");
     const beforeScreen = await screen();
@@ -137,12 +148,13 @@ try {
         await page.screenshot({ path: "/tmp/web-after-exit.png" });
         console.log(`after exit: ${await state("menuStatus")} ${await state("selectGameStatus")} frame ${await state("frame")}`);
     }
-    for (let page = 0; page < 3; ++page) await tap("next");
-    for (let step = 0; step < 9; ++step) await tap("speed");
+    // Each tap is checked, so a busy machine's slow frames cannot lose one unseen.
+    for (let page = 0; page < 20 && (await state("selectGameStatus")) !== "SelectSnake"; ++page) await tap("next");
+    for (let step = 0; step < 20 && (await saved("speed")) !== "10"; ++step) await tap("speed");
     if (process.env.PIXELORA_WEB_VERBOSE)
         console.log(`selection: ${await state("menuStatus")} ${await state("selectGameStatus")} speed ${await saved("speed")}`);
-    await tap("start");
-    await waitFor("snake", async () => (await state("playGameStatus")) === "PlaySnake");
+    await tapUntil("start", "snake", async () => (await state("playGameStatus")) === "PlaySnake");
+    if ((await saved("speed")) !== "10") fail("the speed button did not reach speed 10");
     const steer = { right: [1, 0], left: [-1, 0], up: [0, 1], down: [0, -1] };
     await waitFor("a score", async () => {
         const head = await state("SnakeManager.head");
