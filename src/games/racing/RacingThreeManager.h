@@ -21,6 +21,7 @@ public:
     void StartGame() override;
     void ResetAllObj() override;
     std::vector<std::pair<std::string, std::string>> DumpState() const override;
+    const std::vector<std::unique_ptr<PoolPiece>>& BaseTemplates() const override { return road->groups; }
 
     void SpawnSeparators();
     void SpawnFirstObstacle();
@@ -32,7 +33,6 @@ public:
     int rightPosRacer { 7 };
 
 protected:
-    const std::vector<std::unique_ptr<PoolPiece>>& BaseTemplates() const override { return road->groups; }
     int CollisionRowsBelow() const override { return 2; }
     int PieceHeight(const PoolPiece&) const override { return EnemyRacingThree::height; }
     void SpawnNexObstacle() override;

@@ -20,6 +20,7 @@ public:
     void StartGame() override;
     void ResetAllObj() override;
     std::vector<std::pair<std::string, std::string>> DumpState() const override;
+    const std::vector<std::unique_ptr<PoolPiece>>& BaseTemplates() const override { return road->obstacles; }
 
     void SpawnSeperators();
     void SpawnFirstObstacle();
@@ -29,7 +30,6 @@ public:
     float obstacleMoveTimer { 0.11f };
 
 protected:
-    const std::vector<std::unique_ptr<PoolPiece>>& BaseTemplates() const override { return road->obstacles; }
     int CollisionRowsBelow() const override { return 0; }
     int PieceHeight(const PoolPiece& piece) const override { return static_cast<const Obstacle&>(piece).height; }
     void SpawnNexObstacle() override;

@@ -30,10 +30,12 @@ public:
     // Puts a copy of a template on the road as its newest piece, recorded in the grid.
     PoolPiece* PlacePiece(const PoolPiece& pieceTemplate, Vector2 origin);
 
+    // Every template the pool is built from.
+    virtual const std::vector<std::unique_ptr<PoolPiece>>& BaseTemplates() const = 0;
+
     bool generateObstaclePool { true };
 
 protected:
-    virtual const std::vector<std::unique_ptr<PoolPiece>>& BaseTemplates() const = 0;
     // How far the cell the crash test looks at lies below a last dot.
     virtual int CollisionRowsBelow() const = 0;
     // Rows from the piece's origin to the next piece's; its origin this far below row 0 has passed.
