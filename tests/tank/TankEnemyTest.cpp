@@ -70,28 +70,34 @@ TEST_F(TankConsoleTest, AnEnemyShotStopsHarmlesslyAtAnotherEnemy)
     EXPECT_EQ(manager->numberEnemiesIsDefeat, 0);
 }
 
-TEST_F(TankConsoleTest, AnEnemyLeftToItselfMovesAndFiresBetweenOneAndThreeSecondsApart)
+// Standing still and facing down, with the player out of its column: each shot flies down its
+// column and leaves the board before the next one can come.
+TEST_F(TankConsoleTest, AnEnemyFiresAlongItsFacingBetweenOneAndThreeSecondsApart)
 {
     TankManager* manager = StartQuiet();
-    TankEnemyController* enemy = PlaceEnemy(*manager, T::Enemy1, { 1, 18 }, D::Up, true);
-    // Its first shot leaves after 1 to 3 s; none before.
+    Place(*manager, *manager->TankPlayer(), { 8, 1 }, D::Up);
+    TankEnemyController* enemy = PlaceEnemy(*manager, T::Enemy1, { 4, 15 }, D::Down);
+    enemy->ControlFire();
     std::vector<int> shotFrames;
     int bullets = 0;
-    for (int frame = 1; frame <= 60 * 3 + 1 && shotFrames.empty(); ++frame) {
+    for (int frame = 1; frame <= 60 * 30; ++frame) {
         Frames(1);
         const int now = Bullets(*manager);
-        if (now > bullets)
+        if (now > bullets) {
             shotFrames.push_back(frame);
+            EXPECT_NE(manager->BulletAt({ 4, 13 }), nullptr) << frame; // from (4, 14), first seen a cell on
+        }
         bullets = now;
     }
-    EXPECT_TRUE(enemy->begun);
-    EXPECT_GE(enemy->movementDecisions, 1);
-    // A shot along the facing at the board's edge vanishes at once, so a shot may go unseen; the
-    // tank has had time to move away from the edge at most once or twice.
-    if (!shotFrames.empty()) {
-        EXPECT_GE(shotFrames.front(), 60);
-        EXPECT_LE(shotFrames.front(), 181);
+    ASSERT_GE(shotFrames.size(), 10u);
+    EXPECT_GE(shotFrames.front(), 60);
+    EXPECT_LE(shotFrames.front(), 181);
+    for (std::size_t shot = 1; shot < shotFrames.size(); ++shot) {
+        EXPECT_GE(shotFrames[shot] - shotFrames[shot - 1], 60);
+        EXPECT_LE(shotFrames[shot] - shotFrames[shot - 1], 181);
     }
+    EXPECT_EQ(Count(Sounds(), "PlayBulletEnemy"), 0); // enemy shots are silent
+    EXPECT_EQ(manager->tankPlayerHealth, 4);
 }
 
 TEST_F(TankConsoleTest, TheBossStaysWithinColumnsOneToEightAndFiresDownEverySecond)
