@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
 #include <random>
 #include <string>
 
@@ -67,8 +68,11 @@ void BM_TankFrames(benchmark::State& state)
     std::int64_t games = 1;
     bool playing = true;
     for (auto _ : state) {
+        // The player's presses are not part of the game: only the frame is timed.
         player.BeforeFrame(*console);
+        const auto begin = std::chrono::steady_clock::now();
         console->RunFrame();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
         ++frames;
         const bool nowPlaying = GameManager::Instance().playGameStatus == PlayGameStatus::PlayTank;
         games += nowPlaying && !playing ? 1 : 0;
@@ -82,8 +86,9 @@ void BM_TankFrames(benchmark::State& state)
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
     state.counters["games"] = static_cast<double>(games);
 }
-// Real time: a finished game writes the saved file, which a measure of CPU time would hide.
-BENCHMARK(BM_TankFrames)->UseRealTime();
+// Manual wall-clock time of the frames: a finished game writes the saved file, which a measure of
+// CPU time would hide.
+BENCHMARK(BM_TankFrames)->UseManualTime();
 
 } // namespace
 } // namespace pixelora
