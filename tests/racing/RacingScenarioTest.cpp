@@ -1,8 +1,8 @@
+#include "../support/SimOutput.h"
 #include "../support/SimRun.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 namespace pixelora {
@@ -13,15 +13,6 @@ std::string RunScript(const std::string& script)
     const testing::SimResult result = testing::RunSim(script, { "--seed", "3" });
     EXPECT_EQ(result.status, 0) << result.err;
     return result.out;
-}
-
-int CountLines(const std::string& text, const std::string& line)
-{
-    int count = 0;
-    std::istringstream lines(text);
-    for (std::string current; std::getline(lines, current);)
-        count += current.find(line) != std::string::npos ? 1 : 0;
-    return count;
 }
 
 std::string Weaving(int times)
@@ -56,8 +47,8 @@ TEST(RacingScenarioTest, EachRacingGamePlaysFromTheSelectionToTheFinishMenu)
             + test.play + "seconds 90\ndump state\ndump save\ndump ui\ndump sounds\n");
         EXPECT_NE(out.find("playGameStatus=" + test.status + "\n" + test.manager + ".currentScore=0\n"), std::string::npos) << out;
         EXPECT_NE(out.find(test.manager + ".racerPlayer=" + test.car + "\n"), std::string::npos) << test.manager;
-        EXPECT_EQ(CountLines(out, "PlayExpolosionPLayer"), 4) << test.manager;
-        EXPECT_EQ(CountLines(out, "GameStart"), 4) << test.manager;
+        EXPECT_EQ(testing::CountLinesWith(out, "PlayExpolosionPLayer"), 4) << test.manager;
+        EXPECT_EQ(testing::CountLinesWith(out, "GameStart"), 4) << test.manager;
         EXPECT_NE(out.find("finishMenu shown"), std::string::npos) << test.manager;
         EXPECT_NE(out.rfind("playGameStatus=None"), std::string::npos) << test.manager;
         EXPECT_NE(out.find(test.highScore + "\n"), std::string::npos) << test.manager;

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <unistd.h>
+
 #include <fstream>
 #include <functional>
 #include <set>
@@ -134,7 +136,8 @@ struct BrokenFile {
 
 void ExpectDataError(const BrokenFile& broken)
 {
-    const std::filesystem::path directory = std::filesystem::temp_directory_path() / "pixelora-racing-broken";
+    const std::filesystem::path directory
+        = std::filesystem::temp_directory_path() / ("pixelora-racing-broken-" + std::to_string(::getpid()));
     std::filesystem::remove_all(directory);
     std::filesystem::create_directories(directory / "racing");
     for (const char* name : { "cars.json", "racingTwo.json", "racingThree.json" }) {

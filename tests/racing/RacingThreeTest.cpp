@@ -1,5 +1,6 @@
 #include "RacingTestSupport.h"
 
+#include "core/Keyboard.h"
 #include "data/DotArt.h"
 #include "games/racing/RacingManager.h"
 #include "games/racing/RacingThreeManager.h"
@@ -162,6 +163,34 @@ TEST_F(RacingThreeTest, APassScoresByLevelAndSpeedInEachRacingGame)
         game->FinishGame();
         Frames(1);
         EXPECT_EQ(Current(), nullptr);
+    }
+}
+
+// The arrow keys steer as the buttons do: racing's car for as long as a key is held, the other
+// two once per key press.
+TEST_F(RacingThreeTest, ArrowKeysSteerEachRacingGame)
+{
+    struct Case {
+        PlayGameStatus game;
+        int start;
+        int afterRight;
+        int afterLeft;
+    };
+    for (const Case test : { Case { PlayGameStatus::PlayRacing, 3, 6, 3 }, Case { PlayGameStatus::PlayRacingTwo, 4, 5, 4 },
+             Case { racingThree, 4, 7, 4 } }) {
+        RacingManagerBase* game = Start<RacingManagerBase>(test.game);
+        ASSERT_EQ(CarColumn(*game), test.start);
+        console->KeyEvent(Key::Right, true);
+        Frames(10);
+        EXPECT_EQ(CarColumn(*game), test.afterRight) << game->ClassName();
+        console->KeyEvent(Key::Right, false);
+        console->KeyEvent(Key::Left, true);
+        Frames(10);
+        EXPECT_EQ(CarColumn(*game), test.afterLeft) << game->ClassName();
+        console->KeyEvent(Key::Left, false);
+        Frames(1);
+        game->FinishGame();
+        Frames(1);
     }
 }
 
