@@ -29,13 +29,6 @@ std::string CellText(Vector2 position)
     return text;
 }
 
-std::string TimerText(float seconds)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.3f", static_cast<double>(seconds));
-    return text;
-}
-
 } // namespace
 
 RacingManagerBase::RacingManagerBase(const RacingRules& gameRules, std::shared_ptr<const RacingSetup> gameSetup)
@@ -260,10 +253,22 @@ const OperationTable& RacingManagerBase::Operations() const
     return table;
 }
 
+std::string RacingManagerBase::TimerText(float seconds)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", static_cast<double>(seconds));
+    return text;
+}
+
+std::vector<std::pair<std::string, std::string>> RacingManagerBase::TimerState() const
+{
+    return { { "seperatorsMoveTimer", TimerText(seperatorsMoveTimer) }, { "racerEnemyMoveTimer", TimerText(racerEnemyMoveTimer) } };
+}
+
 std::vector<std::pair<std::string, std::string>> RacingManagerBase::DumpState() const
 {
     const RacerControllerBase* car = racerPlayer.Get();
-    return {
+    std::vector<std::pair<std::string, std::string>> lines {
         { "currentScore", std::to_string(currentScore) },
         { "crossedEnemies", std::to_string(crossedEnemies) },
         { "racerPlayerHealth", std::to_string(racerPlayerHealth) },
@@ -272,9 +277,10 @@ std::vector<std::pair<std::string, std::string>> RacingManagerBase::DumpState() 
         { "isPlaying", isPlaying ? "1" : "0" },
         { "levelIsUp", levelIsUp ? "1" : "0" },
         { "moveFast", moveFast ? "1" : "0" },
-        { "seperatorsMoveTimer", TimerText(seperatorsMoveTimer) },
-        { "racerEnemyMoveTimer", TimerText(racerEnemyMoveTimer) },
     };
+    for (auto& line : TimerState())
+        lines.push_back(std::move(line));
+    return lines;
 }
 
 } // namespace pixelora

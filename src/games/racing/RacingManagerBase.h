@@ -86,6 +86,9 @@ protected:
     virtual void StopStepRoutines() { }
     virtual void OnLevelRaised() { }
     virtual void OnFinish() { }
+    // The step times for `dump state`.
+    virtual std::vector<std::pair<std::string, std::string>> TimerState() const;
+    static std::string TimerText(float seconds);
     // Moves markers one row down; one that reaches row -4 goes up by 25 rows.
     static void StepMarkers(const std::vector<ObjectHandle<Object>>& markers);
     Routine MoveSeperators(std::vector<ObjectHandle<Object>> markers);

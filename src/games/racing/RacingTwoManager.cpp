@@ -118,7 +118,6 @@ void RacingTwoManager::ResetAllObj()
 std::vector<std::pair<std::string, std::string>> RacingTwoManager::DumpState() const
 {
     std::vector<std::pair<std::string, std::string>> lines = RacingManagerBase::DumpState();
-    lines.emplace_back("obstacleMoveTimer", std::to_string(obstacleMoveTimer).substr(0, 5));
     for (auto& line : RoadState())
         lines.push_back(std::move(line));
     std::string ids;

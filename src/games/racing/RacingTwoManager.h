@@ -36,6 +36,10 @@ protected:
     float StepTimer() const override { return obstacleMoveTimer; }
     void CopyNormalTimers() override;
     void CopyFastTimers() override;
+    std::vector<std::pair<std::string, std::string>> TimerState() const override
+    {
+        return { { "obstacleMoveTimer", TimerText(obstacleMoveTimer) } };
+    }
 
 private:
     std::shared_ptr<const RacingTwoSetup> road;

@@ -41,7 +41,11 @@ void RoadPieceManagerBase::FillRoad()
         const PoolPiece* newest = NewestPiece();
         if (newest != nullptr && RowOf(*newest) + PieceHeight(*newest) > girdMaxHeight)
             return;
+        const std::size_t pieces = listObstacles.size();
         SpawnNexObstacle();
+        // An empty pool gives nothing to add.
+        if (listObstacles.size() == pieces)
+            return;
     }
 }
 
