@@ -77,7 +77,7 @@ protected:
     // The start every life shares: the figure, the jingle, the status line and the lives.
     void BeginLife();
     void ShowGoal();
-    // The player's car at its origin, recorded in the grid, steering within the given lanes.
+    // The player's car at its origin, recorded in the grid; the caller has set its steering bounds.
     void SpawnRacerPlayer(std::unique_ptr<RacerControllerBase> car, Vector2 origin);
     // The step times of normal and fast driving (racing II has one of its own).
     virtual void CopyNormalTimers();
