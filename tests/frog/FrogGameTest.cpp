@@ -61,6 +61,26 @@ TEST_F(FrogConsoleTest, AHeldButtonOrKeyHopsOnce)
     Frames(1);
 }
 
+// While paused the frog takes no command or key and no crocodile drifts.
+TEST_F(FrogConsoleTest, APausedFieldStandsStill)
+{
+    FrogManager* manager = Start();
+    Frames(1);
+    const Crocodile* lane = LaneOnRow(*manager, 2);
+    const Vector2 dot = Cell(lane->Child(0));
+    GUIManager::Instance().PauseGame();
+    GameManager::Instance().StartMoveUp(); // the routing ignores it while paused
+    console->KeyEvent(Key::Right, true);
+    Frames(120);
+    console->KeyEvent(Key::Right, false);
+    EXPECT_EQ(Cell(manager->Frog()), (Vector2 { 4, 0 }));
+    EXPECT_EQ(Cell(lane->Child(0)), dot);
+    GUIManager::Instance().ResumeGame();
+    Frames(60);
+    EXPECT_NE(Cell(lane->Child(0)), dot);
+    EXPECT_EQ(Cell(manager->Frog()), (Vector2 { 4, 0 }));
+}
+
 TEST_F(FrogConsoleTest, HoppingIntoACrocodileDotKillsAtOnceAndCostsALifeAfterTheWait)
 {
     FrogManager* manager = Start();

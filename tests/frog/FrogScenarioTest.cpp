@@ -1,21 +1,12 @@
 #include "FrogTestSupport.h"
 
+#include "../support/SimOutput.h"
 #include "../support/SimRun.h"
 #include "screen/UITree.h"
 
-#include <sstream>
 
 namespace pixelora {
 namespace {
-
-int CountLines(const std::string& text, const std::string& line)
-{
-    int count = 0;
-    std::istringstream lines(text);
-    for (std::string current; std::getline(lines, current);)
-        count += current.find(line) != std::string::npos ? 1 : 0;
-    return count;
-}
 
 // From the selection screen (game 8): the frog hops into the first lane four times, is caught
 // there each time, and the game ends on the finish menu.
@@ -35,8 +26,8 @@ TEST(FrogScenarioTest, FrogPlaysFromTheSelectionToTheFinishMenu)
         << out;
     EXPECT_NE(out.find("FrogManager.frog=4,0\n"), std::string::npos);
     EXPECT_NE(out.find("statusGameValue shown text=\"0/10\""), std::string::npos);
-    EXPECT_EQ(CountLines(out, "PlayExpolosionPLayer"), 4);
-    EXPECT_EQ(CountLines(out, "GameStart"), 4);
+    EXPECT_EQ(testing::CountLinesWith(out, "PlayExpolosionPLayer"), 4);
+    EXPECT_EQ(testing::CountLinesWith(out, "GameStart"), 4);
     EXPECT_NE(out.find("finishMenu shown"), std::string::npos);
     EXPECT_NE(out.rfind("playGameStatus=None"), std::string::npos);
 }

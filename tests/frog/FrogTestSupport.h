@@ -1,64 +1,24 @@
 #pragma once
 
-#include "console/Console.h"
+#include "../support/GameConsoleTest.h"
+
 #include "core/FunctionLibrary.h"
 #include "core/GameManager.h"
 #include "core/World.h"
 #include "games/frog/Crocodile.h"
 #include "games/frog/FrogManager.h"
 #include "games/frog/FrogPlayer.h"
-#include "platform/CallRecord.h"
-#include "save/SaveManager.h"
 
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
-#include <algorithm>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace pixelora {
 
-// The whole console with frog across river started directly through the registry.
-struct FrogConsoleTest : ::testing::Test {
-    std::filesystem::path directory { std::filesystem::temp_directory_path()
-        / ("pixelora-frog-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-"
-            + std::to_string(getpid())) };
-    std::unique_ptr<Console> console;
-
-    void SetUp() override
+// The console with frog across river started directly through the registry.
+struct FrogConsoleTest : GameConsoleTest {
+    static FrogManager* Start(int level = 1, int speed = 1)
     {
-        std::filesystem::remove_all(directory);
-        std::filesystem::create_directories(directory);
-        ConsoleOptions options;
-        options.dataDirectory = directory;
-        console = std::make_unique<Console>(options);
-        Frames(60);
-    }
-    void TearDown() override
-    {
-        console.reset();
-        std::filesystem::remove_all(directory);
-    }
-
-    void Frames(int count)
-    {
-        for (int frame = 0; frame < count; ++frame)
-            console->RunFrame();
-    }
-    void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.999f)); }
-
-    FrogManager* Start(int level = 1, int speed = 1)
-    {
-        SaveManager::level = level;
-        SaveManager::speed = speed;
-        SaveManager::ChangeGamesSetting();
-        GameManager::Instance().StartGameNumber(PlayGameStatus::PlayFrog);
-        CallRecord::Clear();
-        return Manager();
+        return dynamic_cast<FrogManager*>(StartGameAt(PlayGameStatus::PlayFrog, level, speed));
     }
     static FrogManager* Manager() { return dynamic_cast<FrogManager*>(GameManager::Instance().CurrentManager()); }
 
@@ -107,16 +67,9 @@ struct FrogConsoleTest : ::testing::Test {
         }
     }
 
-    static std::vector<std::string> Sounds()
-    {
-        std::vector<std::string> operations;
-        for (const auto& entry : CallRecord::Take())
-            operations.push_back(entry.operation);
-        return operations;
-    }
     static bool Contains(const std::vector<std::string>& list, const std::string& item)
     {
-        return std::find(list.begin(), list.end(), item) != list.end();
+        return Count(list, item) > 0;
     }
 };
 
