@@ -61,6 +61,26 @@ TEST_F(FrogConsoleTest, AHeldButtonOrKeyHopsOnce)
     Frames(1);
 }
 
+// Fire is a second up button; down comes back two rows.
+TEST_F(FrogConsoleTest, FireHopsUpLikeUp)
+{
+    FrogManager* manager = Start();
+    ClearLanes(*manager);
+    const auto tap = [this](const char* button) {
+        console->PressButton(button);
+        Frames(1);
+        console->ReleaseButton(button);
+        Frames(1);
+    };
+    tap("fire");
+    EXPECT_EQ(Cell(manager->Frog()), (Vector2 { 4, 2 }));
+    tap("up");
+    EXPECT_EQ(Cell(manager->Frog()), (Vector2 { 4, 4 }));
+    tap("down");
+    EXPECT_EQ(Cell(manager->Frog()), (Vector2 { 4, 2 }));
+    EXPECT_EQ(Count(Sounds(), "PlayMove"), 3);
+}
+
 // While paused the frog takes no command or key and no crocodile drifts.
 TEST_F(FrogConsoleTest, APausedFieldStandsStill)
 {
