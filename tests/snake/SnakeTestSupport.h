@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -20,7 +22,8 @@ namespace pixelora {
 // The whole console with a snake game started directly through the registry.
 struct SnakeConsoleTest : ::testing::Test {
     std::filesystem::path directory { std::filesystem::temp_directory_path()
-        / ("pixelora-snake-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())) };
+        / ("pixelora-snake-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-"
+            + std::to_string(::getpid())) };
     std::unique_ptr<Console> console;
 
     void SetUp() override
