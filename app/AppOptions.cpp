@@ -1,5 +1,7 @@
 #include "AppOptions.h"
 
+#include "CommandLineCheck.h"
+
 #include <cstdlib>
 
 namespace pixelora {
@@ -64,28 +66,36 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& argu
             const auto text = value();
             if (!text)
                 return std::nullopt;
-            const auto number = WholeNumber(*text);
-            if (!number)
-                return fail(argument + " needs a whole number, not \"" + *text + "\"");
-            if (argument == "--seed")
-                options.seed = static_cast<std::uint64_t>(*number);
-            else
-                options.screenshotFrames = *number;
+            if (argument == "--seed") {
+                std::uint64_t seed = 0;
+                if (const std::string problem = CommandLineCheck::Seed(*text, seed); !problem.empty())
+                    return fail(problem);
+                options.seed = seed;
+            } else if (const std::string problem = CommandLineCheck::FrameCount(*text, options.screenshotFrames);
+                       !problem.empty()) {
+                return fail(problem);
+            }
         } else if (argument == "--data-dir" || argument == "--config" || argument == "--screenshot"
             || argument == "--record" || argument == "--replay" || argument == "--window-size" || argument == "--set") {
             const auto text = value();
             if (!text)
                 return std::nullopt;
-            if (argument == "--data-dir")
+            if (argument == "--data-dir") {
+                if (const std::string problem = CommandLineCheck::DataDirectory(*text); !problem.empty())
+                    return fail(problem);
                 options.dataDirectory = *text;
+            }
             else if (argument == "--config")
                 options.configFile = *text;
             else if (argument == "--screenshot")
                 options.screenshotFile = *text;
             else if (argument == "--record")
                 options.recordFile = *text;
-            else if (argument == "--replay")
+            else if (argument == "--replay") {
+                if (const std::string problem = CommandLineCheck::ScriptFile(*text); !problem.empty())
+                    return fail(problem);
                 options.replayFile = *text;
+            }
             else if (argument == "--window-size") {
                 if (!ParseSize(*text, options.windowWidth, options.windowHeight))
                     return fail("--window-size needs WIDTHxHEIGHT (at least 90x160), not \"" + *text + "\"");
@@ -96,6 +106,8 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& argu
                 options.settings.emplace_back(text->substr(0, equals), text->substr(equals + 1));
             }
         } else if (!argument.starts_with("--") && options.script.empty()) {
+            if (const std::string problem = CommandLineCheck::ScriptFile(argument); !problem.empty())
+                return fail(problem);
             options.script = argument;
         } else {
             return fail("unknown option " + argument);

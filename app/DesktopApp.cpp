@@ -155,6 +155,10 @@ bool DesktopApp::ChooseDataDirectory()
         SDL_free(path);
     }
     std::filesystem::create_directories(m_dataDirectory, error);
+    if (error) {
+        std::cerr << "pixelora: cannot create the data directory " << m_dataDirectory << ": " << error.message() << '\n';
+        return false;
+    }
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "SimRunner.h"
 
+#include "CommandLineCheck.h"
 #include "SimScript.h"
 #include "console/Console.h"
 #include "core/Keyboard.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -53,16 +55,18 @@ std::optional<SimArguments> ParseArguments(const std::vector<std::string>& argum
             auto text = value();
             if (!text)
                 return std::nullopt;
-            char* end = nullptr;
-            parsed.seed = std::strtoull(text->c_str(), &end, 10);
-            if (text->empty() || *end != '\0') {
-                err << "pixelora-sim: --seed needs a whole number, not \"" << *text << "\"\n";
+            if (const std::string problem = CommandLineCheck::Seed(*text, parsed.seed); !problem.empty()) {
+                err << "pixelora-sim: " << problem << '\n';
                 return std::nullopt;
             }
         } else if (argument == "--data-dir") {
             auto text = value();
             if (!text)
                 return std::nullopt;
+            if (const std::string problem = CommandLineCheck::DataDirectory(*text); !problem.empty()) {
+                err << "pixelora-sim: " << problem << '\n';
+                return std::nullopt;
+            }
             parsed.dataDirectory = *text;
         } else if (argument == "--config") {
             auto text = value();
@@ -93,6 +97,10 @@ std::optional<SimArguments> ParseArguments(const std::vector<std::string>& argum
                    "[--ads ready|none] [SCRIPT]\n";
             return std::nullopt;
         } else if (!scriptSeen && (argument == "-" || !argument.starts_with("--"))) {
+            if (const std::string problem = CommandLineCheck::ScriptFile(argument); !problem.empty()) {
+                err << "pixelora-sim: " << problem << '\n';
+                return std::nullopt;
+            }
             parsed.script = argument;
             scriptSeen = true;
         } else {
@@ -135,6 +143,40 @@ private:
     std::string m_path;
 };
 
+// A saved text may hold anything, so it is written escaped: one value never reads as two
+// lines, whichever way a reader splits lines (control characters and the Unicode line breaks).
+std::string EscapedValue(const std::string& value)
+{
+    std::string escaped;
+    for (std::size_t index = 0; index < value.size(); ++index) {
+        const auto character = static_cast<unsigned char>(value[index]);
+        if (character == '\n') {
+            escaped += "\\n";
+        } else if (character == '\r') {
+            escaped += "\\r";
+        } else if (character == '\t') {
+            escaped += "\\t";
+        } else if (character == '"' || character == '\\') {
+            escaped += '\\';
+            escaped += static_cast<char>(character);
+        } else if (character < 0x20 || character == 0x7F) {
+            char code[8];
+            std::snprintf(code, sizeof code, "\\x%02X", character);
+            escaped += code;
+        } else if (character == 0xC2 && index + 1 < value.size() && static_cast<unsigned char>(value[index + 1]) == 0x85) {
+            escaped += "\\u0085";
+            ++index;
+        } else if (character == 0xE2 && index + 2 < value.size() && static_cast<unsigned char>(value[index + 1]) == 0x80
+            && (static_cast<unsigned char>(value[index + 2]) == 0xA8 || static_cast<unsigned char>(value[index + 2]) == 0xA9)) {
+            escaped += static_cast<unsigned char>(value[index + 2]) == 0xA8 ? "\\u2028" : "\\u2029";
+            index += 2;
+        } else {
+            escaped += static_cast<char>(character);
+        }
+    }
+    return escaped;
+}
+
 void DumpScreen(Console& console, std::ostream& out, int firstColumn, int columns, int topRow, int rows)
 {
     std::vector<std::string> lines(static_cast<std::size_t>(rows), std::string(static_cast<std::size_t>(columns), '.'));
@@ -163,7 +205,7 @@ void Dump(Console& console, const std::string& what, std::ostream& out)
             out << line << '\n';
     } else if (what == "save") {
         for (const auto& [name, value] : SaveManager::DumpFields())
-            out << name << '=' << value << '\n';
+            out << name << '=' << EscapedValue(value) << '\n';
     } else if (what == "sounds") {
         for (const auto& entry : CallRecord::Take())
             out << entry.frame << ' ' << entry.operation << '\n';
@@ -259,8 +301,12 @@ int SimRunner::Main(const std::vector<std::string>& arguments, std::istream& sta
             return exitFailure;
         }
     } else {
-        std::error_code ignored;
-        std::filesystem::create_directories(dataDirectory, ignored);
+        std::error_code error;
+        std::filesystem::create_directories(dataDirectory, error);
+        if (error) {
+            err << "pixelora-sim: cannot create the data directory " << dataDirectory << ": " << error.message() << '\n';
+            return exitFailure;
+        }
     }
 
     SilentSoundOutput sound;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <stdexcept>
 
 namespace pixelora {
 
@@ -47,6 +48,7 @@ bool SimScript::Parse(std::istream& input, std::string& error)
     m_commands.clear();
     std::string text;
     int line = 0;
+    long long totalFrames = 0;
     while (std::getline(input, text)) {
         ++line;
         auto command = ParseLine(text, line, error);
@@ -54,8 +56,17 @@ bool SimScript::Parse(std::istream& input, std::string& error)
             error = "line " + std::to_string(line) + ": " + error;
             return false;
         }
-        if (command)
+        if (command) {
+            if (command->kind == SimCommand::Kind::Frames) {
+                totalFrames += command->frames;
+                if (totalFrames > maxFrames) {
+                    error = "line " + std::to_string(line) + ": the script runs more than " + std::to_string(maxFrames)
+                        + " frames in all, which could not end in a day";
+                    return false;
+                }
+            }
             m_commands.push_back(*command);
+        }
     }
     return true;
 }
@@ -84,23 +95,28 @@ std::optional<SimCommand> SimScript::ParseLine(const std::string& rawText, int l
     if (verb == "frames" || verb == "seconds") {
         if (!expectArguments(1, verb == "frames" ? "frames N" : "seconds S"))
             return std::nullopt;
+        // Read as a double either way, so that an over-long number is "too many" rather than malformed.
+        double asked = 0.0;
         try {
             std::size_t used = 0;
-            if (verb == "frames") {
-                const long long frames = std::stoll(parts[1], &used);
-                if (used != parts[1].size() || frames < 0)
-                    throw std::invalid_argument("frames");
-                command.frames = frames;
-            } else {
-                const double seconds = std::stod(parts[1], &used);
-                if (used != parts[1].size() || !(seconds >= 0.0) || seconds > 1e9)
-                    throw std::invalid_argument("seconds");
-                command.frames = static_cast<long long>(std::ceil(seconds * 60.0 - 1e-9));
-            }
-        } catch (const std::exception&) {
+            asked = std::stod(parts[1], &used);
+            const bool whole = parts[1].find_first_not_of("0123456789", parts[1][0] == '+' ? 1 : 0) == std::string::npos;
+            if (used != parts[1].size() || !(asked >= 0.0) || (verb == "frames" && !whole))
+                throw std::invalid_argument("frames");
+        } catch (const std::invalid_argument&) {
             error = "\"" + parts[1] + "\" is not a " + (verb == "frames" ? "whole number of frames" : "number of seconds");
             return std::nullopt;
+        } catch (const std::out_of_range&) {
+            asked = HUGE_VAL;
         }
+        const double frames = verb == "frames" ? asked : std::ceil(asked * 60.0 - 1e-9);
+        if (!(frames <= static_cast<double>(maxFrames))) {
+            error = verb + " " + parts[1] + " is more than " + std::to_string(maxFrames)
+                + " frames, which could not end in a day";
+            return std::nullopt;
+        }
+        // Exact for frames: a whole number of at most 13 digits is read without rounding.
+        command.frames = verb == "frames" ? std::stoll(parts[1]) : static_cast<long long>(frames);
         command.kind = SimCommand::Kind::Frames;
         return command;
     }

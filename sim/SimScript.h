@@ -32,6 +32,10 @@ struct SimCommand {
 // Reads a whole script before anything runs, so a malformed line stops the run before it starts.
 class SimScript {
 public:
+    // A day of the fastest headless running (some 12 million frames a second on the logo) is
+    // fewer frames than this, so a run asked for more could never end in a day.
+    static constexpr long long maxFrames { 1'000'000'000'000 };
+
     // Console button names for press, release and tap.
     static const std::vector<std::string>& ButtonNames();
     static const std::vector<std::string>& KeyNames();

@@ -41,7 +41,7 @@ void CasingSkin::ReadSkins(const DataReader& skins)
     std::set<std::string> names;
     for (const DataReader& entry : skins.Children("skins")) {
         Skin skin;
-        skin.number = entry.Int("number");
+        skin.number = entry.IntInRange("number", 1, skinCount);
         skin.name = entry.String("name");
         skin.controlButton = entry.String("controlButton");
         skin.settingButton = entry.String("settingButton");
@@ -63,7 +63,7 @@ void CasingSkin::ReadSkins(const DataReader& skins)
     if (m_skins.size() != skinCount)
         skins.Fail("skins", "must list the eleven skins");
     std::sort(m_skins.begin(), m_skins.end(), [](const Skin& a, const Skin& b) { return a.number < b.number; });
-    m_blueSkin = skins.Int("blueSkin", m_blueSkin);
+    m_blueSkin = skins.IntInRange("blueSkin", 1, skinCount, m_blueSkin);
     if (!numbers.contains(m_blueSkin))
         skins.Fail("blueSkin", "must be the number of a skin");
 }

@@ -69,13 +69,10 @@ void IntroductionMenu::BuildGridMino(const SetupData& data)
     auto sheet = std::make_unique<Object>("gridMino");
     std::set<std::pair<int, int>> seen;
     for (const auto& cell : order) {
-        if (!cell.is_array() || cell.size() != 2 || !cell[0].is_number_integer() || !cell[1].is_number_integer())
-            reader.Fail("fillOrder", "every entry must be [column, row]");
-        const int x = cell[0].get<int>();
-        const int y = cell[1].get<int>();
+        const DataReader::Cell onScreen = reader.CellInBox("fillOrder", cell, { 0, Preview::width - 1, 0, Preview::height - 1 }, "the screen");
+        const int x = onScreen.column;
+        const int y = onScreen.row;
         const std::string where = std::string("[").append(std::to_string(x)).append(", ").append(std::to_string(y)).append("]");
-        if (x < 0 || x >= Preview::width || y < 0 || y >= Preview::height)
-            reader.Fail("fillOrder", where + " is off the screen");
         if (!seen.emplace(x, y).second)
             reader.Fail("fillOrder", where + " is listed twice");
         auto dot = std::make_unique<Dot>();

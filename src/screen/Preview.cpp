@@ -5,6 +5,13 @@
 
 namespace pixelora {
 
+namespace {
+
+// A preview frame shown longer than this would look like a still picture.
+constexpr float maxFrameTime { 60.0f };
+
+} // namespace
+
 std::unique_ptr<Preview> Preview::Read(const DataReader& reader, int expectedGame)
 {
     auto preview = std::make_unique<Preview>();
@@ -13,7 +20,7 @@ std::unique_ptr<Preview> Preview::Read(const DataReader& reader, int expectedGam
         reader.Fail("game", "must be " + std::to_string(expectedGame) + ", the number of the file");
     preview->title = reader.String("title");
     preview->SetName("Preview " + preview->title);
-    preview->frameTime = reader.Float("frameTime", 0.25f);
+    preview->frameTime = reader.FloatInRange("frameTime", 0.0f, maxFrameTime, 0.25f);
     const auto& frames = reader.Raw("frames");
     if (!frames.is_array() || frames.empty())
         reader.Fail("frames", "must be a list of one or more pictures");

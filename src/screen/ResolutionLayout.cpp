@@ -16,9 +16,7 @@ ResolutionLayout::ResolutionLayout(UITree& tree, const DataReader& setup)
     , m_tree(tree)
 {
     EnableUpdate();
-    designedWidthHeightWeighting = setup.Float("widthHeightWeighting", designedWidthHeightWeighting);
-    if (designedWidthHeightWeighting < 0.0f || designedWidthHeightWeighting > 1.0f)
-        setup.Fail("widthHeightWeighting", "must be from 0 to 1");
+    designedWidthHeightWeighting = setup.FloatInRange("widthHeightWeighting", 0.0f, 1.0f, designedWidthHeightWeighting);
     casingCenterImage = setup.String("casingCenterImage", casingCenterImage);
     casingLeftImage = setup.String("casingLeftImage", casingLeftImage);
     casingRightImage = setup.String("casingRightImage", casingRightImage);

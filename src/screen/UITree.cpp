@@ -25,16 +25,23 @@ UIKind ReadKind(const DataReader& reader)
     reader.Fail("kind", "must be panel, label, image or button, not \"" + kind + "\"");
 }
 
+// Far beyond any layout of the reference size, yet small enough that sums of them stay exact.
+constexpr float layoutExtent { 100000.0f };
+
 UIRect ReadRect(const DataReader& reader)
 {
     const auto& value = reader.Raw("rect");
     if (!value.is_array() || value.size() != 4)
         reader.Fail("rect", "must be [x, y, width, height]");
-    for (const auto& number : value) {
-        if (!number.is_number())
-            reader.Fail("rect", "must be [x, y, width, height]");
+    float parts[4] {};
+    for (std::size_t index = 0; index < 4; ++index) {
+        const auto& number = value[index];
+        const float least = index < 2 ? -layoutExtent : 0.0f;
+        if (!number.is_number() || !(number.get<double>() >= least && number.get<double>() <= layoutExtent))
+            reader.Fail("rect", "must be [x, y, width, height], x and y from -100000 to 100000, width and height from 0 to 100000");
+        parts[index] = number.get<float>();
     }
-    return { value[0].get<float>(), value[1].get<float>(), value[2].get<float>(), value[3].get<float>() };
+    return { parts[0], parts[1], parts[2], parts[3] };
 }
 
 std::vector<std::string> ReadOperations(const DataReader& reader, std::string_view key)
@@ -86,12 +93,9 @@ UIColor UITree::ReadColor(const DataReader& reader, std::string_view key)
     const auto& value = reader.Raw(key);
     if (!value.is_array() || value.size() != 3)
         reader.Fail(key, "must be [red, green, blue]");
-    for (const auto& part : value) {
-        if (!part.is_number_integer() || part.get<int>() < 0 || part.get<int>() > 255)
-            reader.Fail(key, "each part must be a whole number from 0 to 255");
-    }
-    return { static_cast<std::uint8_t>(value[0].get<int>()), static_cast<std::uint8_t>(value[1].get<int>()),
-        static_cast<std::uint8_t>(value[2].get<int>()) };
+    return { static_cast<std::uint8_t>(reader.IntElementInRange(key, value[0], 0, 255)),
+        static_cast<std::uint8_t>(reader.IntElementInRange(key, value[1], 0, 255)),
+        static_cast<std::uint8_t>(reader.IntElementInRange(key, value[2], 0, 255)) };
 }
 
 UITree& UITree::Current()
@@ -142,14 +146,12 @@ void UITree::LoadLayout(const DataReader& layout)
     m_buttonsByName.clear();
     m_heldByPointer.clear();
     const DataReader reference = layout.Child("reference");
-    m_referenceWidth = reference.Float("width");
-    m_referenceHeight = reference.Float("height");
-    if (m_referenceWidth <= 0.0f || m_referenceHeight <= 0.0f)
-        reference.Fail("width", "the reference size must be positive");
+    m_referenceWidth = reference.FloatInRange("width", 1.0f, layoutExtent);
+    m_referenceHeight = reference.FloatInRange("height", 1.0f, layoutExtent);
     const DataReader board = layout.Child("board");
-    m_boardOriginX = board.Float("originX");
-    m_boardOriginY = board.Float("originY");
-    m_boardCellSize = board.Float("cell");
+    m_boardOriginX = board.FloatInRange("originX", -layoutExtent, layoutExtent);
+    m_boardOriginY = board.FloatInRange("originY", -layoutExtent, layoutExtent);
+    m_boardCellSize = board.FloatInRange("cell", 1.0f, layoutExtent);
     for (const DataReader& element : ExpandIncludes(layout, "elements")) {
         m_roots.push_back(ReadElement(element));
     }
@@ -170,10 +172,10 @@ std::unique_ptr<UIElement> UITree::ReadElement(const DataReader& reader)
     element->SetText(reader.String("text", ""));
     if (reader.Has("color"))
         element->SetColor(ReadColor(reader, "color"));
-    element->SetAlpha(reader.Float("alpha", 1.0f));
+    element->SetAlpha(reader.FloatInRange("alpha", 0.0f, 1.0f, 1.0f));
     element->SetPicture(reader.String("picture", ""));
     element->SetPressedPicture(reader.String("pressedPicture", ""));
-    element->SetFontSize(reader.Float("fontSize", 40.0f));
+    element->SetFontSize(reader.FloatInRange("fontSize", 1.0f, 1000.0f, 40.0f));
     element->SetAlign(reader.String("align", "center"));
     element->SetBlocksPointer(reader.Bool("blocks", false));
     element->SetOperations(ReadOperations(reader, "press"), ReadOperations(reader, "release"));

@@ -4,6 +4,7 @@
 #include "data/DataReader.h"
 #include "data/DotArt.h"
 #include "data/SetupData.h"
+#include "games/brickpuzzle/StackGeometry.h"
 #include "games/brickpuzzle/TetrisFiveMino.h"
 #include "games/brickpuzzle/TetrisMino.h"
 
@@ -16,13 +17,24 @@ namespace pixelora {
 
 namespace {
 
-// A whole-number pair [x, y] of a set-up file.
-Vector2 ReadCell(const DataReader& reader, std::string_view key, const nlohmann::json& value)
+// A whole-number pair [x, y] of a set-up file, lying in the box.
+Vector2 ReadCell(const DataReader& reader, std::string_view key, const nlohmann::json& value, const DataReader::CellBox& box)
 {
-    if (!value.is_array() || value.size() != 2 || !value[0].is_number_integer() || !value[1].is_number_integer())
-        reader.Fail(key, "must be a pair of whole numbers [x, y]");
-    return { static_cast<float>(value[0].get<int>()), static_cast<float>(value[1].get<int>()) };
+    const DataReader::Cell cell = reader.CellInBox(key, value, box);
+    return { static_cast<float>(cell.column), static_cast<float>(cell.row) };
 }
+
+// A piece larger than the board could never be placed on it.
+void CheckFitsTheBoard(const DataReader& reader, std::string_view key, const DotArt& art)
+{
+    if (art.width > StackGeometry::gridWidth || art.height > StackGeometry::gridHeight)
+        reader.Fail(key, "a piece is at most " + std::to_string(StackGeometry::gridWidth) + " columns by "
+                + std::to_string(StackGeometry::gridHeight) + " rows");
+}
+
+// Offsets from a piece's own cell: whatever stays on the board around it.
+constexpr DataReader::CellBox pieceOffsetBox { -(StackGeometry::gridWidth - 1), StackGeometry::gridWidth - 1,
+    -(StackGeometry::gridHeight - 1), StackGeometry::gridHeight - 1 };
 
 void AddCells(Object& group, const std::vector<Vector2>& offsets)
 {
@@ -41,7 +53,9 @@ std::unique_ptr<TetrisMino> ReadPiece(const DataReader& reader)
     const DotArt art = DotArt::Read(reader, "rows");
     if (art.cells.empty())
         reader.Fail("rows", "a piece needs at least one lit cell");
-    const Vector2 pivot = ReadCell(reader, "pivot", reader.Raw("pivot"));
+    CheckFitsTheBoard(reader, "rows", art);
+    // The pivot is one of the art's own cells, lit or dark.
+    const Vector2 pivot = ReadCell(reader, "pivot", reader.Raw("pivot"), { 0, art.width - 1, 0, art.height - 1 });
     std::vector<Vector2> offsets;
     for (const Vector2 cell : art.cells)
         offsets.push_back(cell - pivot);
@@ -133,7 +147,7 @@ TetrisFiveMino::Layout ReadLayout(const DataReader& reader, const nlohmann::json
     TetrisFiveMino::Layout layout;
     std::set<std::pair<int, int>> seen;
     for (const auto& cell : cells) {
-        const Vector2 offset = ReadCell(reader, "listState", cell);
+        const Vector2 offset = ReadCell(reader, "listState", cell, pieceOffsetBox);
         if (!seen.emplace(static_cast<int>(offset.x), static_cast<int>(offset.y)).second)
             reader.Fail("listState", "a layout names the same cell twice");
         layout.push_back(offset);

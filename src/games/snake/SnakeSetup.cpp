@@ -77,7 +77,8 @@ void SnakeSetup::ReadDestroyEffect(const SetupData& data)
     const DataReader reader(std::string(destroyEffectFile), data.Document(destroyEffectFile));
     const DotArt art = DotArt::Read(reader, "rows");
     // The anchor is the picture's cell that covers the destroyed head, counted from the bottom left.
-    const Vector2 anchor { static_cast<float>(reader.Int("anchorColumn")), static_cast<float>(reader.Int("anchorRow")) };
+    const Vector2 anchor { static_cast<float>(reader.IntInRange("anchorColumn", 0, art.width - 1)),
+        static_cast<float>(reader.IntInRange("anchorRow", 0, art.height - 1)) };
     for (const Vector2 cell : art.cells) {
         const Vector2 offset = cell - anchor;
         if (offset.x + effectFirstColumn < 0 || offset.x + effectLastColumn >= boardWidth
