@@ -52,8 +52,9 @@ TEST_F(RacingTest, ALaneChangeCrashesOnlyOntoADotOfTheLaneColumnInRowsZeroToThre
         Tap(RacerStatus::MoveRight);
         EXPECT_EQ(manager->isPlaying, !test.crashes) << test.enemyRow;
         EXPECT_EQ(manager->RacerPlayer() == nullptr, test.crashes) << test.enemyRow;
-        if (!test.crashes)
+        if (!test.crashes) {
             EXPECT_EQ(CarColumn(*manager), 6);
+        }
         manager->FinishGame();
         Frames(1);
     }

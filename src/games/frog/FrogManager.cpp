@@ -14,6 +14,7 @@
 #include "games/frog/FrogSetup.h"
 #include "save/SaveManager.h"
 #include "screen/GUIManager.h"
+#include "games/common/StateText.h"
 
 #include <algorithm>
 #include <array>
@@ -25,14 +26,6 @@ namespace {
 
 constexpr float destructionWait { 1.2f };
 constexpr float lossEffectTime { 1.2f };
-
-std::string CellText(Vector2 position)
-{
-    const Vector2 cell = FunctionLibrary::Round(position);
-    char text[32];
-    std::snprintf(text, sizeof text, "%d,%d", static_cast<int>(cell.x), static_cast<int>(cell.y));
-    return text;
-}
 
 // Draws one entry of a set and takes it out, so no entry comes twice.
 int TakeAtRandom(std::vector<int>& unused)
@@ -273,12 +266,12 @@ std::vector<std::pair<std::string, std::string>> FrogManager::DumpState() const
         { "continuePlay", continuePlay ? "true" : "false" },
     };
     const FrogPlayer* frog = frogPlayer.Get();
-    lines.emplace_back("frog", frog != nullptr ? CellText(frog->LocalPosition()) : "none");
+    lines.emplace_back("frog", frog != nullptr ? StateText::Cell(frog->LocalPosition()) : "none");
     lines.emplace_back("frogMoveStatus", std::string(ToString(frog != nullptr ? frog->frogMoveStatus : FrogMoveStatus::Idle)));
     std::string arrived;
     for (const ObjectHandle<FrogPlayer>& handle : listFrogPlayer) {
         if (const FrogPlayer* across = handle.Get())
-            arrived += (arrived.empty() ? "" : " ") + CellText(across->LocalPosition());
+            arrived += (arrived.empty() ? "" : " ") + StateText::Cell(across->LocalPosition());
     }
     lines.emplace_back("arrivedFrogs", arrived.empty() ? "none" : arrived);
     // Each lane as it stands in the grid, bottom lane first: its direction and its ten cells.

@@ -9,6 +9,7 @@
 #include "games/common/LostLife.h"
 #include "save/SaveManager.h"
 #include "screen/GUIManager.h"
+#include "games/common/StateText.h"
 
 #include <cstdio>
 
@@ -20,14 +21,6 @@ constexpr float destroyWait { 1.2f };
 constexpr float destroyEffectTime { 1.2f };
 constexpr float markerLowestRow { -4.0f };
 constexpr float markerRepeatRows { 25.0f };
-
-std::string CellText(Vector2 position)
-{
-    const Vector2 cell = FunctionLibrary::Round(position);
-    char text[32];
-    std::snprintf(text, sizeof text, "%d,%d", static_cast<int>(cell.x), static_cast<int>(cell.y));
-    return text;
-}
 
 } // namespace
 
@@ -272,7 +265,7 @@ std::vector<std::pair<std::string, std::string>> RacingManagerBase::DumpState() 
         { "currentScore", std::to_string(currentScore) },
         { "crossedEnemies", std::to_string(crossedEnemies) },
         { "racerPlayerHealth", std::to_string(racerPlayerHealth) },
-        { "racerPlayer", car != nullptr ? CellText(car->LocalPosition()) : "none" },
+        { "racerPlayer", car != nullptr ? StateText::Cell(car->LocalPosition()) : "none" },
         { "racerStatus", std::string(ToString(car != nullptr ? car->racerStatus : RacerStatus::Idle)) },
         { "isPlaying", isPlaying ? "1" : "0" },
         { "levelIsUp", levelIsUp ? "1" : "0" },

@@ -11,6 +11,7 @@
 #include "games/shooting/ShootingGun.h"
 #include "save/SaveManager.h"
 #include "screen/GUIManager.h"
+#include "games/common/StateText.h"
 
 #include <algorithm>
 #include <array>
@@ -34,14 +35,6 @@ ShootingManagerBase::ShootingManagerBase(const ShootingRules& gameRules, std::sh
     , rules(gameRules)
     , setup(std::move(gameSetup))
 {
-}
-
-std::string ShootingManagerBase::CellText(Vector2 position)
-{
-    const Vector2 cell = FunctionLibrary::Round(position);
-    char text[32];
-    std::snprintf(text, sizeof text, "%d,%d", static_cast<int>(cell.x), static_cast<int>(cell.y));
-    return text;
 }
 
 void ShootingManagerBase::StartGame()
@@ -333,7 +326,7 @@ std::vector<std::pair<std::string, std::string>> ShootingManagerBase::DumpState(
             continue;
         if (!bullets.empty())
             bullets += ' ';
-        bullets += CellText(bullet->LocalPosition());
+        bullets += StateText::Cell(bullet->LocalPosition());
     }
     lines.emplace_back("bullets", bullets.empty() ? "none" : bullets);
     lines.emplace_back("dots", std::to_string(DotCount()));

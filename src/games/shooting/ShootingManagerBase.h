@@ -129,7 +129,6 @@ protected:
     void ShowGoal();
     void AddScore(int points);
     const ShootingSetup& Setup() const { return *setup; }
-    static std::string CellText(Vector2 position);
     // Every dot of row y moves `rows` rows up (down when negative), cell and position.
     void MoveRow(int y, int rows);
 

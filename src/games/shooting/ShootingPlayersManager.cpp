@@ -7,6 +7,7 @@
 #include "games/shooting/BulletShootingPlayer.h"
 #include "games/shooting/ShootingGun.h"
 #include "save/SaveManager.h"
+#include "games/common/StateText.h"
 
 namespace pixelora {
 
@@ -123,7 +124,7 @@ void ShootingPlayersManager::AddDumpState(std::vector<std::pair<std::string, std
 {
     lines.emplace_back("levelMultiMino", std::to_string(levelMultiMino));
     const Object* enemy = bulletEnemy.Get();
-    lines.emplace_back("bulletEnemy", enemy != nullptr ? CellText(enemy->LocalPosition()) : "none");
+    lines.emplace_back("bulletEnemy", enemy != nullptr ? StateText::Cell(enemy->LocalPosition()) : "none");
 }
 
 } // namespace pixelora

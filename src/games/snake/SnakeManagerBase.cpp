@@ -12,6 +12,7 @@
 #include "games/common/LostLife.h"
 #include "save/SaveManager.h"
 #include "screen/GUIManager.h"
+#include "games/common/StateText.h"
 
 #include <algorithm>
 #include <array>
@@ -23,14 +24,6 @@ namespace {
 
 constexpr float destructionWait { 1.2f };
 constexpr float destroyEffectTime { 1.2f };
-
-std::string CellText(Vector2 position)
-{
-    const Vector2 cell = FunctionLibrary::Round(position);
-    char text[32];
-    std::snprintf(text, sizeof text, "%d,%d", static_cast<int>(cell.x), static_cast<int>(cell.y));
-    return text;
-}
 
 } // namespace
 
@@ -334,7 +327,7 @@ std::vector<std::pair<std::string, std::string>> SnakeManagerBase::DumpState() c
         { "snakePlayerHealth", std::to_string(snakePlayerHealth) },
     };
     const SnakePlayerController* head = snakePlayer.Get();
-    lines.emplace_back("head", head != nullptr ? CellText(head->LocalPosition()) : "none");
+    lines.emplace_back("head", head != nullptr ? StateText::Cell(head->LocalPosition()) : "none");
     lines.emplace_back("direction", std::string(ToString(head != nullptr ? head->currentSnakePlayerStatus : SnakePlayerStatus::Idle)));
     lines.emplace_back("status", std::string(ToString(head != nullptr ? head->snakePlayerStatus : SnakePlayerStatus::Idle)));
     lines.emplace_back("length", std::to_string(listPartSnakePlayer.size() + (head != nullptr ? 1 : 0)));
@@ -342,11 +335,11 @@ std::vector<std::pair<std::string, std::string>> SnakeManagerBase::DumpState() c
     for (const ObjectHandle<Object>& part : listPartSnakePlayer) {
         if (!parts.empty())
             parts += ' ';
-        parts += CellText(part->LocalPosition());
+        parts += StateText::Cell(part->LocalPosition());
     }
     lines.emplace_back("parts", parts.empty() ? "none" : parts);
     const Object* currentFood = food.Get();
-    lines.emplace_back("food", currentFood != nullptr ? CellText(currentFood->LocalPosition()) : "none");
+    lines.emplace_back("food", currentFood != nullptr ? StateText::Cell(currentFood->LocalPosition()) : "none");
     lines.emplace_back("obstacleDots", std::to_string(obstacle ? obstacle->ChildCount() : 0));
     return lines;
 }

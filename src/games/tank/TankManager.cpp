@@ -19,6 +19,7 @@
 #include "games/tank/TankSetup.h"
 #include "save/SaveManager.h"
 #include "screen/GUIManager.h"
+#include "games/common/StateText.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -35,14 +36,6 @@ constexpr float levelSpeedUpDelay { 1.5f };
 constexpr float respawnDelay { 2.0f };
 constexpr int spawnDistance { 3 };
 constexpr int moveDistance { 2 };
-
-std::string CellText(Vector2 position)
-{
-    const Vector2 cell = FunctionLibrary::Round(position);
-    char text[32];
-    std::snprintf(text, sizeof text, "%d,%d", static_cast<int>(cell.x), static_cast<int>(cell.y));
-    return text;
-}
 
 bool BelongsTo(const Object* dot, const Object* tank) { return tank != nullptr && dot != nullptr && dot->Parent() == tank; }
 
@@ -507,7 +500,7 @@ const OperationTable& TankManager::Operations() const
 std::vector<std::pair<std::string, std::string>> TankManager::DumpState() const
 {
     const auto flag = [](bool value) { return std::string(value ? "true" : "false"); };
-    const auto at = [](const Object* object) { return object != nullptr ? CellText(object->LocalPosition()) : std::string("none"); };
+    const auto at = [](const Object* object) { return object != nullptr ? StateText::Cell(object->LocalPosition()) : std::string("none"); };
     std::vector<std::pair<std::string, std::string>> lines {
         { "currentScore", std::to_string(currentScore) },
         { "tankPlayerHealth", std::to_string(tankPlayerHealth) },
@@ -520,7 +513,7 @@ std::vector<std::pair<std::string, std::string>> TankManager::DumpState() const
     };
     std::string positions;
     for (const Vector2 position : arrayTankPos)
-        positions += (positions.empty() ? "" : " ") + CellText(position);
+        positions += (positions.empty() ? "" : " ") + StateText::Cell(position);
     lines.emplace_back("arrayTankPos", positions);
     const TankPlayerController* player = tankPlayer.Get();
     lines.emplace_back("player", at(player));
