@@ -106,6 +106,8 @@ TEST(BallSetupTest, BadSetupFilesAreRefusedWithTheirNameAndProblem)
              BadDataCase { bricks, [](J& j) { j["layouts"][2]["rows"][18] = "...#......"; }, "stands on the racket's rows" },
              BadDataCase { bricks, [](J& j) { j["layouts"][2]["rows"].erase(0); }, "must be 10 columns by 20 rows" },
              BadDataCase { bricks, [](J& j) { j["layouts"][4]["level"] = 7; }, "level" },
+             BadDataCase { bricks, [](J& j) { j["layouts"][0]["rows"] = std::vector<std::string>(20, ".........."); },
+                 "at least one brick" },
              BadDataCase { pong, [](J& j) { j["layouts"][1]["enemyPaddle"]["maxPosX"] = 2; }, "greater than minPosX" },
              BadDataCase { pong, [](J& j) { j["layouts"][1]["enemyPaddle"]["maxPosX"] = 9; }, "past column 9" },
              BadDataCase { pong, [](J& j) { j["layouts"][1]["enemyPaddle"]["minPosX"] = -1; }, "minPosX" },

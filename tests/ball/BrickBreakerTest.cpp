@@ -50,6 +50,37 @@ TEST_F(BallConsoleTest, TheRacketMovesAtOnceThenEvery80MillisecondsAndStopsAtThe
     EXPECT_EQ(Count(Sounds(), "PlayMove"), 2);
 }
 
+// The arrow keys steer the racket as the buttons do; a pause freezes the racket and the ball.
+TEST_F(BallConsoleTest, TheArrowKeysSteerTheRacketAndAPauseFreezesEverything)
+{
+    BallGameManager* manager = Start(brickBreaker);
+    console->KeyEvent(Key::Left, true);
+    Frames(1);
+    EXPECT_EQ(Cell(manager->Racket()), (Vector2 { 4, 0 }));
+    Frames(6);
+    EXPECT_EQ(Cell(manager->Racket()), (Vector2 { 3, 0 }));
+    console->KeyEvent(Key::Left, false);
+    Frames(12);
+    EXPECT_EQ(Cell(manager->Racket()), (Vector2 { 3, 0 }));
+    EXPECT_EQ(manager->Racket()->racketPlayerStatus, RacketPlayerStatus::Idle);
+    EXPECT_EQ(Cell(manager->Ball()), (Vector2 { 3, 1 }));
+
+    GameManager::Instance().StartEnter(); // launch
+    GameManager::Instance().EndEnter();
+    Frames(1);
+    GUIManager::Instance().PauseGame();
+    Frames(1);
+    const Vector2 ball = Cell(manager->Ball());
+    console->KeyEvent(Key::Right, true);
+    Frames(120);
+    EXPECT_EQ(Cell(manager->Ball()), ball);
+    EXPECT_EQ(Cell(manager->Racket()), (Vector2 { 3, 0 }));
+    console->KeyEvent(Key::Right, false);
+    GUIManager::Instance().ResumeGame();
+    Frames(stepFrames + 1);
+    EXPECT_NE(Cell(manager->Ball()), ball);
+}
+
 // Edge and corner bounces come without a wait: the ball is back on its cell and already one step
 // on in the new direction within the same frame.
 TEST_F(BallConsoleTest, EdgeAndCornerBouncesTakeNoWait)
