@@ -28,8 +28,10 @@ int RoundedColumn(const Object* object) { return static_cast<int>(FunctionLibrar
 
 } // namespace
 
-BallGameManager::BallGameManager(std::string className, std::shared_ptr<const BallSetup> gameSetup, std::int32_t& gameHighScore)
-    : GameManagerBase(std::move(className))
+BallGameManager::BallGameManager(
+    std::string_view gameClassName, std::shared_ptr<const BallSetup> gameSetup, std::int32_t& gameHighScore)
+    : GameManagerBase(std::string(gameClassName))
+    , className(gameClassName)
     , setup(std::move(gameSetup))
     , highScore(gameHighScore)
 {

@@ -30,14 +30,15 @@ public:
     static constexpr float timeMoveWithRacket { 0.175f };
     static constexpr float timeLostBall { 1.2f };
 
-    BallGameManager(std::string className, std::shared_ptr<const BallSetup> setup, std::int32_t& highScore);
+    // `className` names a literal: the manager keeps the view.
+    BallGameManager(std::string_view className, std::shared_ptr<const BallSetup> setup, std::int32_t& highScore);
 
     void StartGame() override;
     void FinishGame(float delay) override;
     void FinishGame() { FinishGame(0.0f); }
     const OperationTable& Operations() const override;
     std::vector<std::pair<std::string, std::string>> DumpState() const override;
-    std::string_view ClassName() const override { return Name(); }
+    std::string_view ClassName() const override { return className; }
 
     // Button handlers; each does nothing while there is no racket.
     void StartMoveRight() { StartMove(RacketPlayerStatus::MoveRight); }
@@ -124,15 +125,16 @@ protected:
     // The kept layout comes back for the next life, or goes out of sight until then.
     virtual void ShowKeptLayout();
     virtual void HideKeptLayout();
-    // The dots of a hit (every tested cell holds one); true ends the test as a hit.
+    // A hit: every tested cell holds a dot.
     virtual void OnHit(const std::vector<Vector2>& cells) = 0;
     // Counters of the game that ResetAllObj clears, and the status line at the start.
     virtual void ResetCounters() { }
     virtual void ShowStatus() { }
-    // What a new life keeps besides the layout.
+    // Clears the objects for the next life; a game may keep its counters over it.
     virtual void ResetForNextLife() { ResetAllObj(); }
     virtual void AddDumpState(std::vector<std::pair<std::string, std::string>>& lines) const = 0;
 
+    const std::string_view className;
     std::shared_ptr<const BallSetup> setup;
     std::int32_t& highScore;
     Board<> grid { gridWidth, gridHeight };
