@@ -1,10 +1,10 @@
+#include "../support/SimOutput.h"
 #include "../support/SimRun.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,15 +17,6 @@ std::string RunScript(const std::string& script, std::vector<std::string> argume
     const testing::SimResult result = testing::RunSim(script, arguments);
     EXPECT_EQ(result.status, 0) << result.err;
     return result.out;
-}
-
-int CountLines(const std::string& text, const std::string& line)
-{
-    int count = 0;
-    std::istringstream lines(text);
-    for (std::string current; std::getline(lines, current);)
-        count += current.find(line) != std::string::npos ? 1 : 0;
-    return count;
 }
 
 // From the logo to game `pages` + 1 on the selection screen, and started.
@@ -60,8 +51,8 @@ TEST(BallScenarioTest, BrickBreakerPlaysFromTheSelectionToTheFinishMenuAndKeepsI
     // Two rows of bricks at the top, the ball on the racket.
     EXPECT_NE(out.find("...........\n...........\n##########.\n##########.\n"), std::string::npos);
     EXPECT_NE(out.find(".....#.....\n....####...\n--"), std::string::npos);
-    EXPECT_EQ(CountLines(out, "PlayExpolosionPLayer"), 4);
-    EXPECT_EQ(CountLines(out, "GameStart"), 4);
+    EXPECT_EQ(testing::CountLinesWith(out, "PlayExpolosionPLayer"), 4);
+    EXPECT_EQ(testing::CountLinesWith(out, "GameStart"), 4);
     EXPECT_NE(out.find("finishMenu shown"), std::string::npos) << out;
     EXPECT_NE(out.rfind("playGameStatus=None"), std::string::npos);
     const std::string saved = RunScript("frames 1\ndump save\n", { "--data-dir", directory.string() });
@@ -88,8 +79,8 @@ TEST(BallScenarioTest, PingPongPlaysFromTheSelectionToTheFinishMenu)
     EXPECT_NE(out.find("....##.....\n"), std::string::npos);
     EXPECT_NE(out.find("..#....#...\n"), std::string::npos);
     EXPECT_NE(out.find(".....#.....\n....####...\n--"), std::string::npos);
-    EXPECT_EQ(CountLines(out, "PlayLineClear"), 4);
-    EXPECT_EQ(CountLines(out, "PlayExpolosionPLayer"), 4);
+    EXPECT_EQ(testing::CountLinesWith(out, "PlayLineClear"), 4);
+    EXPECT_EQ(testing::CountLinesWith(out, "PlayExpolosionPLayer"), 4);
     EXPECT_NE(out.find("finishMenu shown"), std::string::npos) << out;
     EXPECT_NE(out.find("currentScoreFinishMenu shown text=\"400\""), std::string::npos) << out;
     EXPECT_NE(out.rfind("playGameStatus=None"), std::string::npos);

@@ -1,71 +1,29 @@
 #pragma once
 
-#include "console/Console.h"
+#include "../support/GameConsoleTest.h"
+
 #include "core/Dot.h"
-#include "core/GameManager.h"
 #include "core/World.h"
 #include "games/ball/BallGameManager.h"
-#include "platform/CallRecord.h"
-#include "save/SaveManager.h"
 #include "screen/GUIManager.h"
 
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
-#include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace pixelora {
 
-// The whole console with a ball game started directly through the registry.
-struct BallConsoleTest : ::testing::Test {
-    std::filesystem::path directory { std::filesystem::temp_directory_path()
-        / ("pixelora-ball-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-"
-            + std::to_string(getpid())) };
-    std::unique_ptr<Console> console;
-
+// A ball game started directly through the registry, with its high scores at 0.
+struct BallConsoleTest : GameConsoleTest {
     // 0.285 s, the step time at speed 1, in whole frames.
     static constexpr int stepFrames { 18 };
 
-    void SetUp() override
-    {
-        std::filesystem::remove_all(directory);
-        std::filesystem::create_directories(directory);
-        ConsoleOptions options;
-        options.dataDirectory = directory;
-        console = std::make_unique<Console>(options);
-        // A second of game time first, as after the logo and the selection.
-        Frames(60);
-    }
-    void TearDown() override
-    {
-        console.reset();
-        std::filesystem::remove_all(directory);
-    }
-
-    void Frames(int count)
-    {
-        for (int frame = 0; frame < count; ++frame)
-            console->RunFrame();
-    }
-    void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.999f)); }
-
     BallGameManager* Start(PlayGameStatus game, int level = 1, int speed = 1)
     {
-        SaveManager::level = level;
-        SaveManager::speed = speed;
         SaveManager::highScoreBrickBreaker = 0;
         SaveManager::highScorePingPong = 0;
-        SaveManager::ChangeGamesSetting();
-        GameManager::Instance().StartGameNumber(game);
-        CallRecord::Clear();
-        return Manager();
+        return dynamic_cast<BallGameManager*>(StartGameAt(game, level, speed));
     }
-    static BallGameManager* Manager() { return dynamic_cast<BallGameManager*>(GameManager::Instance().CurrentManager()); }
 
     static Vector2 Cell(const Object* object) { return FunctionLibrary::Round(object->WorldPosition()); }
 
@@ -95,17 +53,6 @@ struct BallConsoleTest : ::testing::Test {
         ball->Move();
     }
 
-    static std::vector<std::string> Sounds()
-    {
-        std::vector<std::string> operations;
-        for (const auto& entry : CallRecord::Take())
-            operations.push_back(entry.operation);
-        return operations;
-    }
-    static int Count(const std::vector<std::string>& list, const std::string& item)
-    {
-        return static_cast<int>(std::count(list.begin(), list.end(), item));
-    }
     static std::string StatusValue() { return GUIManager::Instance().statusGameValue->Text(); }
 };
 
