@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -96,8 +97,11 @@ void PlayBallGame(benchmark::State& state, int pages, PlayGameStatus game)
     std::int64_t games = 1;
     bool playing = true;
     for (auto _ : state) {
+        // The player's look at the ball is not part of the game: only the frame is timed.
         player.BeforeFrame(*console);
+        const auto begin = std::chrono::steady_clock::now();
         console->RunFrame();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
         ++frames;
         const bool nowPlaying = GameManager::Instance().playGameStatus == game;
         games += nowPlaying && !playing ? 1 : 0;
@@ -115,9 +119,10 @@ void PlayBallGame(benchmark::State& state, int pages, PlayGameStatus game)
 void BM_BrickBreakerFrames(benchmark::State& state) { PlayBallGame(state, 6, PlayGameStatus::PlayBrickBreaker); }
 void BM_PingPongFrames(benchmark::State& state) { PlayBallGame(state, 15, PlayGameStatus::PlayPingPong); }
 
-// Real time: a finished game writes the saved file, which a measure of CPU time would hide.
-BENCHMARK(BM_BrickBreakerFrames)->UseRealTime();
-BENCHMARK(BM_PingPongFrames)->UseRealTime();
+// Manual wall-clock time of the frames: a finished game writes the saved file, which a measure of
+// CPU time would hide.
+BENCHMARK(BM_BrickBreakerFrames)->UseManualTime();
+BENCHMARK(BM_PingPongFrames)->UseManualTime();
 
 } // namespace
 } // namespace pixelora

@@ -7,6 +7,7 @@
 #include "games/common/GameRestart.h"
 #include "games/common/LevelSpeedRise.h"
 #include "games/common/LostLife.h"
+#include "games/common/StateText.h"
 #include "save/SaveManager.h"
 #include "screen/GUIManager.h"
 
@@ -17,12 +18,6 @@ namespace pixelora {
 namespace {
 
 constexpr int racketTestRow { 1 };
-
-std::string CellText(Vector2 position)
-{
-    const Vector2 cell = FunctionLibrary::Round(position);
-    return std::to_string(static_cast<int>(cell.x)) + "," + std::to_string(static_cast<int>(cell.y));
-}
 
 int RoundedColumn(const Object* object) { return static_cast<int>(FunctionLibrary::Round(object->WorldPosition().x)); }
 
@@ -329,11 +324,11 @@ std::vector<std::pair<std::string, std::string>> BallGameManager::DumpState() co
     std::vector<std::pair<std::string, std::string>> lines {
         { "currentScore", std::to_string(currentScore) },
         { "healthPlayer", std::to_string(healthPlayer) },
-        { "ball", current != nullptr ? CellText(current->LocalPosition()) : "none" },
+        { "ball", current != nullptr ? StateText::Cell(current->LocalPosition()) : "none" },
         { "direction", std::string(ToString(current != nullptr ? current->direction : BallDirection::Idle)) },
         { "firstPlay", firstPlay ? "true" : "false" },
         { "moveWithRacket", moveWithRacket ? "true" : "false" },
-        { "racket", racket != nullptr ? CellText(racket->LocalPosition()) : "none" },
+        { "racket", racket != nullptr ? StateText::Cell(racket->LocalPosition()) : "none" },
         { "racketStatus", std::string(ToString(racket != nullptr ? racket->racketPlayerStatus : RacketPlayerStatus::Idle)) },
         { "timeMoveBall", std::to_string(timeMoveBall) },
     };

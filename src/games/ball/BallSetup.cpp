@@ -38,9 +38,7 @@ void BallSetup::ReadRacket(const DataReader& pieces, std::unique_ptr<RacketPlaye
         reader.Fail("rows", "the racket is one row of dots");
     if (static_cast<int>(art.cells.size()) != racketDotCount)
         reader.Fail("rows", "the racket has " + std::to_string(racketDotCount) + " dots, not " + std::to_string(art.cells.size()));
-    const int originColumn = reader.Int("originColumn");
-    if (originColumn < 0 || originColumn >= art.width)
-        reader.Fail("originColumn", "must be a column of the picture (0 to " + std::to_string(art.width - 1) + ")");
+    const int originColumn = reader.IntInRange("originColumn", 0, art.width - 1);
     // Dots left to right, so the edges are the first and the last.
     for (const Vector2 cell : art.cells) {
         auto dot = std::make_unique<Dot>("RacketDot");
@@ -77,12 +75,8 @@ void BallSetup::ReadLossEffect(const DataReader& pieces)
     if (art.cells.empty())
         reader.Fail("rows", "the picture has no dot");
     // The anchor is the picture's cell that goes on the effect's cell, counted from the bottom left.
-    const int anchorColumn = reader.Int("anchorColumn");
-    const int anchorRow = reader.Int("anchorRow");
-    if (anchorColumn < 0 || anchorColumn >= art.width)
-        reader.Fail("anchorColumn", "must be a column of the picture");
-    if (anchorRow < 0 || anchorRow >= art.height)
-        reader.Fail("anchorRow", "must be a row of the picture");
+    const int anchorColumn = reader.IntInRange("anchorColumn", 0, art.width - 1);
+    const int anchorRow = reader.IntInRange("anchorRow", 0, art.height - 1);
     const Vector2 anchor { static_cast<float>(anchorColumn), static_cast<float>(anchorRow) };
     for (const Vector2 cell : art.cells) {
         const Vector2 offset = cell - anchor;
@@ -107,8 +101,7 @@ std::vector<DataReader> BallSetup::LayoutList(const DataReader& file)
         file.Fail("layouts", "needs " + std::to_string(layoutCount) + " layouts, one per level, not " + std::to_string(layouts.size()));
     for (int number = 0; number < layoutCount; ++number) {
         const DataReader& layout = layouts[static_cast<std::size_t>(number)];
-        if (layout.Int("level") != number + 1)
-            layout.Fail("level", "layout " + std::to_string(number + 1) + " is the one of level " + std::to_string(number + 1));
+        layout.IntInRange("level", number + 1, number + 1);
     }
     return layouts;
 }

@@ -8,6 +8,7 @@
 #include "games/ball/PaddlePlayer.h"
 #include "games/ball/PongController.h"
 #include "games/common/GameScore.h"
+#include "games/common/StateText.h"
 #include "save/SaveManager.h"
 #include "screen/GUIManager.h"
 
@@ -22,23 +23,12 @@ constexpr std::size_t enemyChild { 1 };
 std::unique_ptr<PaddleEnemy> ReadEnemyPaddle(const DataReader& layout, const DotArt& obstacles)
 {
     const DataReader reader = layout.Child("enemyPaddle");
-    const int row = reader.Int("row");
-    if (row < BallSetup::firstLayoutRow || row >= BallSetup::boardHeight)
-        reader.Fail("row", "must be a row from " + std::to_string(BallSetup::firstLayoutRow) + " to 19");
-    const int width = reader.Int("width");
-    if (width < 1 || width >= BallSetup::boardWidth)
-        reader.Fail("width", "must be 1 to 9 dots");
-    const int minPosX = reader.Int("minPosX");
-    const int maxPosX = reader.Int("maxPosX");
-    if (minPosX < 0)
-        reader.Fail("minPosX", "must be 0 or more");
-    if (maxPosX <= minPosX)
-        reader.Fail("maxPosX", "must be greater than minPosX");
-    if (maxPosX + width > BallSetup::boardWidth)
-        reader.Fail("maxPosX", "takes the paddle past column 9");
-    const int startPosX = reader.Int("startPosX");
-    if (startPosX < minPosX || startPosX > maxPosX)
-        reader.Fail("startPosX", "must lie from minPosX to maxPosX");
+    // The origin sweeps from minPosX to maxPosX, the dots to its right staying on the screen.
+    const int row = reader.IntInRange("row", BallSetup::firstLayoutRow, BallSetup::boardHeight - 1);
+    const int width = reader.IntInRange("width", 1, BallSetup::boardWidth - 1);
+    const int minPosX = reader.IntInRange("minPosX", 0, BallSetup::boardWidth - width - 1);
+    const int maxPosX = reader.IntInRange("maxPosX", minPosX + 1, BallSetup::boardWidth - width);
+    const int startPosX = reader.IntInRange("startPosX", minPosX, maxPosX);
     for (const Vector2 cell : obstacles.cells) {
         if (static_cast<int>(cell.y) == row)
             layout.Fail("rows", "an obstacle dot stands on the enemy paddle's row " + std::to_string(row));
@@ -166,10 +156,7 @@ void PingPongManager::AddDumpState(std::vector<std::pair<std::string, std::strin
 {
     lines.emplace_back("currentKick", std::to_string(currentKick));
     const PaddleEnemy* enemy = Enemy();
-    lines.emplace_back("enemyPaddle",
-        enemy != nullptr ? std::to_string(static_cast<int>(enemy->LocalPosition().x)) + ","
-                + std::to_string(static_cast<int>(enemy->LocalPosition().y))
-                         : "none");
+    lines.emplace_back("enemyPaddle", enemy != nullptr ? StateText::Cell(enemy->LocalPosition()) : "none");
 }
 
 } // namespace pixelora
