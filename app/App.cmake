@@ -1,6 +1,6 @@
 # The SDL2 desktop front end. Everything SDL lives in app/; the game library never sees it.
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(PIXELORA_SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer SDL2_ttf SDL2_image fontconfig)
+pkg_check_modules(PIXELORA_SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image fontconfig)
 
 file(GLOB PIXELORA_APP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/*.cpp)
 list(FILTER PIXELORA_APP_SOURCES EXCLUDE REGEX ".*/main\\.cpp$")

@@ -174,7 +174,11 @@ bool DesktopApp::StartSdl()
     if (screenshot && std::getenv("SDL_VIDEODRIVER") == nullptr && std::getenv("DISPLAY") == nullptr
         && std::getenv("WAYLAND_DISPLAY") == nullptr)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    const Uint32 systems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | (screenshot ? 0 : SDL_INIT_GAMECONTROLLER);
+    Uint32 systems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+#ifdef __EMSCRIPTEN__
+    if (!screenshot)
+        systems |= SDL_INIT_GAMECONTROLLER;
+#endif
     if (SDL_Init(systems) != 0) {
         std::cerr << "pixelora: cannot start SDL: " << SDL_GetError() << '\n';
         return false;
@@ -255,12 +259,6 @@ void DesktopApp::InstallPlatform()
     Log::SetSink([](std::string_view line) { SDL_Log("%.*s", static_cast<int>(line.size()), line.data()); });
     Platform& platform = Platform::Current();
     platform = Platform {};
-#ifndef __EMSCRIPTEN__
-    if (m_options.screenshotFile.empty()) {
-        m_sound.Open();
-        m_controllers.OpenAttached();
-    }
-#endif
     platform.sound = &m_sound;
     platform.vibrator = &m_vibrator;
     platform.links = &m_links;
@@ -356,8 +354,15 @@ int DesktopApp::RunWindow()
     WebPage::RunLoop([this] { return StepWindow(*m_pacer, *m_replay); });
     return 0;
 #else
+    // Opening sound and looking for controllers take tens of milliseconds (a missing sound
+    // device longer): done once the console is on screen, so it shows sooner.
+    m_sound.Open();
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
+        m_controllers.OpenAttached();
+    else
+        Log::Write(std::string("No game controllers: ") + SDL_GetError());
     while (StepWindow(pacer, replay))
-        std::this_thread::sleep_until(pacer.NextDeadline());
+        WaitForNextFrame(pacer.NextDeadline());
     m_driver->FlushRecord();
     if (std::getenv("PIXELORA_FIRST_FRAME_REPORT") != nullptr)
         std::cerr << "pixelora: " << m_driver->FramesRun() << " frames, " << m_draws << " drawn, " << m_fullDraws
@@ -395,8 +400,10 @@ bool DesktopApp::StepWindow(FramePacer& pacer, ScriptPlayer& replay)
     // The exit menu quit the game; it has saved already.
     if (m_console->HasQuit())
         return false;
-    if (steps > 0)
+    if (steps > 0) {
         Render(false);
+        m_sound.PauseWhenSilent();
+    }
     if (++m_iterations % 64 == 0) {
         m_links.Reap();
         // The window has no `dump log` or `dump sounds`: what the sim keeps for them is let go.
@@ -404,6 +411,28 @@ bool DesktopApp::StepWindow(FramePacer& pacer, ScriptPlayer& replay)
         CallRecord::Take();
     }
     return true;
+}
+
+void DesktopApp::WaitForNextFrame(Clock::time_point deadline)
+{
+    // With a joystick attached SDL polls it every millisecond while waiting for events, so then
+    // a plain sleep is the one wake-up.
+    if (SDL_NumJoysticks() > 0) {
+        std::this_thread::sleep_until(deadline);
+        return;
+    }
+    // One wake-up a frame: input is taken as it comes while waiting for the next frame's time.
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now()).count();
+        if (left <= 0)
+            return;
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, static_cast<int>((left + 999) / 1000)) == 0)
+            return;
+        HandleEvent(event);
+        if (!m_running)
+            return;
+    }
 }
 
 bool DesktopApp::LoadScript(const std::string& path, ScriptPlayer& player, int& status)
@@ -751,67 +780,40 @@ const UIElement* DesktopApp::HeldMenuButton() const
     return held;
 }
 
-std::uint64_t DesktopApp::ScreenSignature()
-{
-    // FNV-1a over everything the screen shows; equal signatures draw equal pictures.
-    std::uint64_t hash = 1469598103934665603ULL;
-    auto mix = [&hash](const void* data, std::size_t size) {
-        const auto* bytes = static_cast<const unsigned char*>(data);
-        for (std::size_t index = 0; index < size; ++index) {
-            hash ^= bytes[index];
-            hash *= 1099511628211ULL;
-        }
-    };
-    auto mixValue = [&mix](const auto& value) { mix(&value, sizeof value); };
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(m_renderer, &width, &height);
-    mixValue(width);
-    mixValue(height);
-    mixValue(m_showHelp);
-    mixValue(HeldMenuButton());
-    m_console->Ui().ForEach([&](UIElement& element) {
-        mixValue(element.ShownSelf());
-        if (!element.IsShown())
-            return;
-        mix(element.Text().data(), element.Text().size());
-        mix(element.Picture().data(), element.Picture().size());
-        mix(element.PressedPicture().data(), element.PressedPicture().size());
-        const UIColor color = element.Color();
-        mixValue(color.r);
-        mixValue(color.g);
-        mixValue(color.b);
-        mixValue(element.Alpha());
-        mixValue(element.IsPressed());
-        const UIRect rect = element.Rect();
-        mixValue(rect.x);
-        mixValue(rect.y);
-        mixValue(rect.width);
-        mixValue(rect.height);
-    });
-    return hash;
-}
-
 void DesktopApp::Render(bool force)
 {
     if (m_minimized && m_screenshotSurface == nullptr)
         return;
-    const std::uint64_t signature = ScreenSignature();
-    const std::vector<Vector2> cells = m_console->LitCells();
-    std::vector<std::uint32_t> rows = ScreenRenderer::CellRows(cells);
-    const bool sameScreen = signature == m_lastSignature;
-    if (!force && sameScreen && rows == m_lastRows)
-        return;
-    m_lastSignature = signature;
-    m_lastRows = std::move(rows);
-    ++m_draws;
-    // Only dots changed: on a renderer that keeps its picture, redraw just those cells.
-    if (!force && sameScreen && m_keepsPicture && m_screen.DrawChangedCells(m_renderer, cells)) {
-        SDL_RenderPresent(m_renderer);
-        return;
+    m_console->LitCells(m_cells);
+    const UIElement* held = HeldMenuButton();
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    force = force || width != m_drawnWidth || height != m_drawnHeight;
+    if (!force && m_keepsPicture && !m_showHelp) {
+        // The window keeps its picture: only what changed is drawn, and only that is shown.
+        if (m_screen.DrawChanges(m_renderer, m_console->Ui(), m_cells, held, m_changedAreas)) {
+            if (!m_changedAreas.empty()) {
+                ++m_draws;
+                SDL_RenderFlush(m_renderer);
+                SDL_UpdateWindowSurfaceRects(m_window, m_changedAreas.data(), static_cast<int>(m_changedAreas.size()));
+            }
+            return;
+        }
+    } else if (!force) {
+        // Another renderer draws every frame anew: all of it, but only when something changed.
+        std::vector<std::uint32_t> rows = ScreenRenderer::CellRows(m_cells);
+        if (UITree::Changes() == m_drawnUiChanges && held == m_drawnHeld && rows == m_lastRows)
+            return;
+        m_lastRows = std::move(rows);
     }
+    m_drawnUiChanges = UITree::Changes();
+    m_drawnHeld = held;
+    m_drawnWidth = width;
+    m_drawnHeight = height;
+    ++m_draws;
     ++m_fullDraws;
-    m_screen.Draw(m_renderer, m_console->Ui(), cells, HeldMenuButton(), m_showHelp);
+    m_screen.Draw(m_renderer, m_console->Ui(), m_cells, held, m_showHelp);
     SDL_RenderPresent(m_renderer);
 }
 

@@ -17,6 +17,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -51,6 +52,8 @@ private:
     int RunWindow();
     // One pass of the window's loop: events, the frames due, the drawing; false once it ends.
     bool StepWindow(class FramePacer& pacer, class ScriptPlayer& replay);
+    // Until the deadline, handling the input that comes meanwhile.
+    void WaitForNextFrame(std::chrono::steady_clock::time_point deadline);
     int RunScreenshot();
     // False (with the exit status) when the script cannot be read or is malformed.
     bool LoadScript(const std::string& path, class ScriptPlayer& player, int& status);
@@ -73,7 +76,7 @@ private:
     void ToLayout(float pixelX, float pixelY, float& x, float& y) const;
     // The menu button a pointer holds down (drawn pressed), or nullptr.
     const UIElement* HeldMenuButton() const;
-    std::uint64_t ScreenSignature();
+    // Draws what changed since the last drawing (all of it when `force`).
     void Render(bool force);
 
     struct PointerHold {
@@ -115,8 +118,14 @@ private:
     bool m_paused { false };
     bool m_minimized { false };
     bool m_showHelp { false };
-    std::uint64_t m_lastSignature { 0 };
+    // What the last drawing showed.
+    std::vector<Vector2> m_cells;
     std::vector<std::uint32_t> m_lastRows;
+    std::vector<SDL_Rect> m_changedAreas;
+    std::uint64_t m_drawnUiChanges { 0 };
+    const UIElement* m_drawnHeld { nullptr };
+    int m_drawnWidth { 0 };
+    int m_drawnHeight { 0 };
     // The software renderer draws into the window's own surface, which keeps the last picture.
     bool m_keepsPicture { false };
     std::uint64_t m_draws { 0 };

@@ -4,15 +4,14 @@
 
 #include "platform/Log.h"
 
-#include <SDL.h>
-
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace pixelora {
 
 namespace {
 
-constexpr int channelCount { 5 };
 // About 12 ms at 44.1 kHz: short enough that a move sounds with the move.
 constexpr int bufferSamples { 512 };
 
@@ -22,14 +21,13 @@ DesktopSound::~DesktopSound() { Close(); }
 
 void DesktopSound::Close()
 {
-    if (!m_open)
+    if (m_device == 0)
         return;
-    m_open = false;
-    Mix_HaltChannel(-1);
-    for (auto& [name, clip] : m_clips)
-        Mix_FreeChunk(clip.chunk);
+    SDL_CloseAudioDevice(m_device);
+    m_device = 0;
+    m_paused = true;
+    m_channels = {};
     m_clips.clear();
-    Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -39,71 +37,107 @@ void DesktopSound::Open()
         Log::Write(std::string("No audio device, playing silently: ") + SDL_GetError());
         return;
     }
-    if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, bufferSamples, nullptr,
-            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE)
-        != 0) {
-        Log::Write(std::string("No audio device, playing silently: ") + Mix_GetError());
+    SDL_AudioSpec wanted {};
+    wanted.freq = 44100;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 2;
+    wanted.samples = bufferSamples;
+    wanted.callback = &DesktopSound::Mix;
+    wanted.userdata = this;
+    SDL_AudioSpec obtained {};
+    // Signed 16-bit stereo always (SDL converts for the device); the device's own rate.
+    m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (m_device == 0) {
+        Log::Write(std::string("No audio device, playing silently: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    int rate = 0;
-    Uint16 format = 0;
-    int channels = 0;
-    Mix_QuerySpec(&rate, &format, &channels);
-    Mix_AllocateChannels(channelCount);
-    m_open = true;
-    if (!MakeClips(rate, format, channels))
-        Log::Write(std::string("Some sound clips could not be made: ") + SDL_GetError());
+    // A device opens paused; the first clip starts it.
+    m_paused = true;
+    MakeClips(obtained.freq);
 }
 
-bool DesktopSound::MakeClips(int rate, Uint16 format, int channels)
+void DesktopSound::MakeClips(int rate)
 {
-    bool allMade = true;
     const ClipSynth synth(rate);
     for (const std::string& name : ClipSynth::ClipNames()) {
         const std::vector<float> mono = synth.Make(name);
-        SDL_AudioCVT convert;
-        if (mono.empty() || SDL_BuildAudioCVT(&convert, AUDIO_F32SYS, 1, rate, format, static_cast<Uint8>(channels), rate) < 0) {
-            allMade = false;
+        if (mono.empty())
             continue;
-        }
         Clip clip;
         clip.loops = ClipSynth::Loops(name);
-        const std::size_t bytes = mono.size() * sizeof(float);
-        clip.samples.resize(bytes * static_cast<std::size_t>(std::max(1, convert.len_mult)));
-        std::memcpy(clip.samples.data(), mono.data(), bytes);
-        convert.buf = clip.samples.data();
-        convert.len = static_cast<int>(bytes);
-        if (convert.needed != 0 && SDL_ConvertAudio(&convert) != 0) {
-            allMade = false;
-            continue;
-        }
-        clip.samples.resize(static_cast<std::size_t>(convert.needed != 0 ? convert.len_cvt : convert.len));
-        clip.chunk = Mix_QuickLoad_RAW(clip.samples.data(), static_cast<Uint32>(clip.samples.size()));
-        if (clip.chunk == nullptr) {
-            allMade = false;
-            continue;
-        }
-        // The chunk points into the vector's storage, which a move of the vector keeps.
+        clip.samples.reserve(mono.size());
+        for (const float sample : mono)
+            clip.samples.push_back(static_cast<Sint16>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f)));
         m_clips.emplace(name, std::move(clip));
     }
-    return allMade;
+}
+
+void DesktopSound::Mix(void* self, Uint8* stream, int bytes)
+{
+    auto& sound = *static_cast<DesktopSound*>(self);
+    auto* out = reinterpret_cast<Sint16*>(stream);
+    const std::size_t frames = static_cast<std::size_t>(bytes) / (2 * sizeof(Sint16));
+    std::memset(stream, 0, static_cast<std::size_t>(bytes));
+    for (Channel& channel : sound.m_channels) {
+        if (channel.clip == nullptr || channel.clip->samples.empty())
+            continue;
+        const std::vector<Sint16>& samples = channel.clip->samples;
+        for (std::size_t frame = 0; frame < frames; ++frame) {
+            if (channel.position >= samples.size()) {
+                if (!channel.clip->loops) {
+                    channel.clip = nullptr;
+                    break;
+                }
+                channel.position = 0;
+            }
+            const int sample = samples[channel.position++];
+            for (int side = 0; side < 2; ++side) {
+                Sint16& mixed = out[frame * 2 + static_cast<std::size_t>(side)];
+                mixed = static_cast<Sint16>(std::clamp(mixed + sample, -32768, 32767));
+            }
+        }
+    }
 }
 
 void DesktopSound::Play(SoundChannel channel, std::string_view clipName)
 {
-    if (!m_open)
+    const auto index = static_cast<std::size_t>(channel);
+    if (m_device == 0 || index >= m_channels.size())
         return;
     const auto found = m_clips.find(clipName);
     if (found == m_clips.end())
         return;
-    Mix_PlayChannel(static_cast<int>(channel), found->second.chunk, found->second.loops ? -1 : 0);
+    SDL_LockAudioDevice(m_device);
+    m_channels[index] = { &found->second, 0 };
+    SDL_UnlockAudioDevice(m_device);
+    if (m_paused) {
+        m_paused = false;
+        SDL_PauseAudioDevice(m_device, 0);
+    }
 }
 
 void DesktopSound::Stop(SoundChannel channel)
 {
-    if (m_open)
-        Mix_HaltChannel(static_cast<int>(channel));
+    const auto index = static_cast<std::size_t>(channel);
+    if (m_device == 0 || index >= m_channels.size())
+        return;
+    SDL_LockAudioDevice(m_device);
+    m_channels[index] = {};
+    SDL_UnlockAudioDevice(m_device);
+}
+
+void DesktopSound::PauseWhenSilent()
+{
+    if (m_device == 0 || m_paused)
+        return;
+    SDL_LockAudioDevice(m_device);
+    const bool silent = std::all_of(m_channels.begin(), m_channels.end(), [](const Channel& c) { return c.clip == nullptr; });
+    SDL_UnlockAudioDevice(m_device);
+    if (silent) {
+        m_paused = true;
+        SDL_PauseAudioDevice(m_device, 1);
+    }
 }
 
 } // namespace pixelora

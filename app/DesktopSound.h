@@ -2,16 +2,19 @@
 
 #include "platform/SoundOutput.h"
 
-#include <SDL_mixer.h>
+#include <SDL.h>
 
+#include <array>
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace pixelora {
 
-// The five channels on SDL2_mixer, with the clips synthesized at start-up in the device's own
-// format. Without an audio device it stays silent after one log line.
+// The five channels mixed on SDL's audio device, with the clips synthesized at start-up at the
+// device's rate. The device is paused while no channel plays, so no silence is mixed. Without an
+// audio device it stays silent after one log line.
 class DesktopSound final : public SoundOutput {
 public:
     DesktopSound() = default;
@@ -25,17 +28,29 @@ public:
 
     void Play(SoundChannel channel, std::string_view clip) override;
     void Stop(SoundChannel channel) override;
+    // Pauses the device once every channel has ended (from the frame loop).
+    void PauseWhenSilent();
+
+    bool IsOpen() const { return m_device != 0; }
+    bool IsPaused() const { return m_paused; }
 
 private:
     struct Clip {
-        std::vector<Uint8> samples;
-        Mix_Chunk* chunk { nullptr };
+        std::vector<Sint16> samples;
         bool loops { false };
     };
-    bool MakeClips(int rate, Uint16 format, int channels);
+    struct Channel {
+        const Clip* clip { nullptr };
+        std::size_t position { 0 };
+    };
+    static void Mix(void* self, Uint8* stream, int bytes);
+    void MakeClips(int rate);
 
-    bool m_open { false };
+    SDL_AudioDeviceID m_device { 0 };
+    bool m_paused { true };
     std::map<std::string, Clip, std::less<>> m_clips;
+    // Shared with the audio thread, under the device's lock.
+    std::array<Channel, 5> m_channels {};
 };
 
 } // namespace pixelora

@@ -71,7 +71,7 @@ void ScreenRenderer::Draw(SDL_Renderer* renderer, const UITree& ui, const std::v
     m_boardBottom -= static_cast<int>(std::floor((exact - static_cast<float>(m_cellSize)) * 10.0f));
 
     m_drawnRows = CellRows(litCells);
-    m_covers.clear();
+    m_area = nullptr;
 
     SDL_SetRenderDrawColor(renderer, 18, 18, 22, 255);
     SDL_RenderClear(renderer);
@@ -80,11 +80,195 @@ void ScreenRenderer::Draw(SDL_Renderer* renderer, const UITree& ui, const std::v
         DrawElement(*root);
     if (!m_dotsDrawn)
         DrawAllCells();
-    if (showHelp) {
+    // The help page covers everything: what changes below it needs a full draw.
+    m_drawn = !showHelp;
+    if (showHelp)
         DrawHelp();
-        NoteCover({ 0, 0, width, height });
+    else
+        RememberElements(ui);
+    m_texts.EndFrame();
+}
+
+void ScreenRenderer::RememberElements(const UITree& ui)
+{
+    m_elements.clear();
+    ui.ForEach([this](UIElement& element) {
+        Drawn drawn;
+        drawn.element = &element;
+        drawn.changes = element.Changes();
+        drawn.shown = element.IsShown();
+        drawn.pressed = element.IsPressed() || m_held == &element;
+        if (drawn.shown)
+            drawn.bounds = Bounds(element);
+        m_elements.push_back(drawn);
+    });
+    m_drawnChanges = UITree::Changes();
+}
+
+SDL_Rect ScreenRenderer::CellsBounds() const
+{
+    // Columns 0 to 17 (the screen, the gap, the next-piece display), rows 0 to 19.
+    const SDL_Rect top = CellRect(0, gridRows - 1);
+    return { top.x, top.y, gridColumns * m_cellSize, gridRows * m_cellSize };
+}
+
+SDL_Rect ScreenRenderer::Bounds(const UIElement& element)
+{
+    const UIRect& rect = element.Rect();
+    const SDL_Rect box = ToPixels(rect.x, rect.y, rect.width, rect.height);
+    SDL_Rect bounds {};
+    auto add = [&bounds](const SDL_Rect& more) {
+        if (more.w <= 0 || more.h <= 0)
+            return;
+        if (bounds.w <= 0 || bounds.h <= 0)
+            bounds = more;
+        else
+            SDL_UnionRect(&bounds, &more, &bounds);
+    };
+    switch (element.Kind()) {
+    case UIKind::Panel:
+        if (!element.Picture().empty())
+            add(box);
+        break;
+    case UIKind::Image:
+        if (!element.Picture().empty())
+            add(box);
+        if (element.Picture() == "DotScreen" || element.Picture() == "RightBorder")
+            add(CellsBounds());
+        break;
+    case UIKind::Button:
+        if (!element.Picture().empty())
+            add(box);
+        add(LabelBounds(element, element.Text()));
+        break;
+    case UIKind::Label:
+        add(LabelBounds(element, element.Text()));
+        break;
+    }
+    return bounds;
+}
+
+SDL_Rect ScreenRenderer::LabelBounds(const UIElement& element, const std::string& text)
+{
+    if (text.empty())
+        return {};
+    DotArt art;
+    if (PlaceDotArt(element, text, art))
+        return art.panel;
+    SDL_Rect target {};
+    const TextCache::Texture* texture = nullptr;
+    return PlaceText(element, text, target, texture) ? target : SDL_Rect {};
+}
+
+bool ScreenRenderer::DrawChanges(SDL_Renderer* renderer, const UITree& ui, const std::vector<Vector2>& litCells,
+    const UIElement* heldElement, std::vector<SDL_Rect>& changed)
+{
+    changed.clear();
+    if (renderer != m_renderer || &ui != m_ui || !m_drawn)
+        return false;
+    std::vector<SDL_Rect> areas;
+    auto add = [&areas](const SDL_Rect& area) {
+        if (area.w > 0 && area.h > 0)
+            areas.push_back(area);
+    };
+    if (UITree::Changes() != m_drawnChanges || heldElement != m_held) {
+        m_held = heldElement;
+        std::size_t index = 0;
+        bool sameTree = true;
+        bool moved = false;
+        ui.ForEach([&](UIElement& element) {
+            if (!sameTree || index >= m_elements.size() || m_elements[index].element != &element) {
+                sameTree = false;
+                return;
+            }
+            Drawn& drawn = m_elements[index++];
+            const bool shown = element.IsShown();
+            const bool pressed = element.IsPressed() || heldElement == &element;
+            if (drawn.changes == element.Changes() && drawn.shown == shown && drawn.pressed == pressed)
+                return;
+            // The dot screen moved or changed: the cells are placed from it, so all is drawn anew.
+            if (element.Picture() == "DotScreen" || drawn.element->Picture() == "DotScreen")
+                moved = true;
+            if (drawn.shown)
+                add(drawn.bounds);
+            drawn.changes = element.Changes();
+            drawn.shown = shown;
+            drawn.pressed = pressed;
+            drawn.bounds = shown ? Bounds(element) : SDL_Rect {};
+            if (shown)
+                add(drawn.bounds);
+        });
+        if (!sameTree || index != m_elements.size() || moved)
+            return false;
+        m_drawnChanges = UITree::Changes();
+    }
+    // The changed dots as one area: a piece's old and new cells lie close together.
+    const std::vector<std::uint32_t> rows = CellRows(litCells);
+    SDL_Rect dots {};
+    for (int row = 0; row < gridRows; ++row) {
+        const std::uint32_t different = rows[static_cast<std::size_t>(row)] ^ m_drawnRows[static_cast<std::size_t>(row)];
+        for (int column = 0; column < gridColumns; ++column) {
+            if (((different >> column) & 1u) == 0)
+                continue;
+            const SDL_Rect cell = CellRect(column, row);
+            if (dots.w == 0)
+                dots = cell;
+            else
+                SDL_UnionRect(&dots, &cell, &dots);
+        }
+    }
+    m_drawnRows = rows;
+    add(dots);
+    if (areas.empty())
+        return true;
+
+    // Overlapping areas are drawn once; many small ones become their union.
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    const SDL_Rect output { 0, 0, width, height };
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t a = 0; a < areas.size() && !merged; ++a) {
+            for (std::size_t b = a + 1; b < areas.size() && !merged; ++b) {
+                if (SDL_HasIntersection(&areas[a], &areas[b])) {
+                    SDL_UnionRect(&areas[a], &areas[b], &areas[a]);
+                    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(b));
+                    merged = true;
+                }
+            }
+        }
+    }
+    constexpr std::size_t mostAreas { 8 };
+    if (areas.size() > mostAreas) {
+        for (std::size_t index = 1; index < areas.size(); ++index)
+            SDL_UnionRect(&areas[0], &areas[index], &areas[0]);
+        areas.resize(1);
+    }
+    for (const SDL_Rect& area : areas) {
+        SDL_Rect clipped {};
+        if (SDL_IntersectRect(&area, &output, &clipped)) {
+            DrawArea(ui, clipped);
+            changed.push_back(clipped);
+        }
     }
     m_texts.EndFrame();
+    return true;
+}
+
+void ScreenRenderer::DrawArea(const UITree& ui, const SDL_Rect& area)
+{
+    SDL_RenderSetClipRect(m_renderer, &area);
+    m_area = &area;
+    SDL_SetRenderDrawColor(m_renderer, 18, 18, 22, 255);
+    SDL_RenderFillRect(m_renderer, &area);
+    m_dotsDrawn = false;
+    for (const auto& root : ui.Roots())
+        DrawElement(*root);
+    if (!m_dotsDrawn)
+        DrawAllCells();
+    m_area = nullptr;
+    SDL_RenderSetClipRect(m_renderer, nullptr);
 }
 
 std::vector<std::uint32_t> ScreenRenderer::CellRows(const std::vector<Vector2>& litCells)
@@ -97,45 +281,6 @@ std::vector<std::uint32_t> ScreenRenderer::CellRows(const std::vector<Vector2>& 
             rows[static_cast<std::size_t>(row)] |= 1u << column;
     }
     return rows;
-}
-
-void ScreenRenderer::NoteCover(const SDL_Rect& rect)
-{
-    if (m_dotsDrawn && rect.w > 0 && rect.h > 0)
-        m_covers.push_back(rect);
-}
-
-bool ScreenRenderer::DrawChangedCells(SDL_Renderer* renderer, const std::vector<Vector2>& litCells)
-{
-    if (renderer != m_renderer || !m_dotsDrawn)
-        return false;
-    const std::vector<std::uint32_t> rows = CellRows(litCells);
-    for (int row = 0; row < gridRows; ++row) {
-        const std::uint32_t changed = rows[static_cast<std::size_t>(row)] ^ m_drawnRows[static_cast<std::size_t>(row)];
-        for (int column = 0; column < gridColumns; ++column) {
-            if ((changed >> column) & 1u) {
-                const SDL_Rect cell = CellRect(column, row);
-                for (const SDL_Rect& cover : m_covers) {
-                    if (SDL_HasIntersection(&cell, &cover))
-                        return false;
-                }
-            }
-        }
-    }
-    const Rgba lcd = PicturePainter::lcdPanel;
-    SDL_SetRenderDrawColor(renderer, lcd.r, lcd.g, lcd.b, 255);
-    for (int row = 0; row < gridRows; ++row) {
-        const std::uint32_t changed = rows[static_cast<std::size_t>(row)] ^ m_drawnRows[static_cast<std::size_t>(row)];
-        for (int column = 0; column < gridColumns; ++column) {
-            if ((changed >> column) & 1u) {
-                const SDL_Rect cell = CellRect(column, row);
-                SDL_RenderFillRect(renderer, &cell);
-                DrawCell(column, row, (rows[static_cast<std::size_t>(row)] >> column) & 1u);
-            }
-        }
-    }
-    m_drawnRows = rows;
-    return true;
 }
 
 void ScreenRenderer::DrawElement(const UIElement& element)
@@ -176,45 +321,58 @@ void ScreenRenderer::DrawPicture(const UIElement& element, const std::string& pi
 {
     const UIRect& rect = element.Rect();
     const SDL_Rect target = ToPixels(rect.x, rect.y, rect.width, rect.height);
+    if (m_area != nullptr && !SDL_HasIntersection(&target, m_area))
+        return;
     SDL_Texture* texture = m_pictures.Get(m_renderer, picture, target.w, target.h, pressed);
     if (texture == nullptr)
         return;
-    NoteCover(target);
     Tint(texture, element);
     SDL_RenderCopy(m_renderer, texture, nullptr, &target);
 }
 
-bool ScreenRenderer::DrawDotArtLabel(const UIElement& element, const std::string& text)
+bool ScreenRenderer::PlaceDotArt(const UIElement& element, const std::string& text, DotArt& art) const
 {
     if (text.find('\n') == std::string::npos || text.find_first_not_of("#.\n") != std::string::npos)
         return false;
-    std::vector<std::string> rows;
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
-        rows.push_back(text.substr(start, end - start));
+        art.rows.push_back(text.substr(start, end - start));
         start = end + 1;
     }
     std::size_t columns = 0;
-    for (const auto& row : rows)
+    for (const auto& row : art.rows)
         columns = std::max(columns, row.size());
     if (columns == 0)
         return false;
     const UIRect& rect = element.Rect();
     const SDL_Rect box = ToPixels(rect.x, rect.y, rect.width, rect.height);
-    const int cell = std::max(2, std::min(box.w / static_cast<int>(columns), box.h / static_cast<int>(rows.size())));
-    const int left = box.x + (box.w - cell * static_cast<int>(columns)) / 2;
-    const int top = box.y + (box.h - cell * static_cast<int>(rows.size())) / 2;
+    const int rowCount = static_cast<int>(art.rows.size());
+    art.cell = std::max(2, std::min(box.w / static_cast<int>(columns), box.h / rowCount));
+    art.left = box.x + (box.w - art.cell * static_cast<int>(columns)) / 2;
+    art.top = box.y + (box.h - art.cell * rowCount) / 2;
+    art.panel = { art.left - art.cell / 2, art.top - art.cell / 2, art.cell * static_cast<int>(columns) + art.cell,
+        art.cell * rowCount + art.cell };
+    return true;
+}
+
+bool ScreenRenderer::DrawDotArtLabel(const UIElement& element, const std::string& text)
+{
+    DotArt art;
+    if (!PlaceDotArt(element, text, art))
+        return false;
+    if (m_area != nullptr && !SDL_HasIntersection(&art.panel, m_area))
+        return true;
     const Rgba lcd = PicturePainter::lcdPanel;
     SDL_SetRenderDrawColor(m_renderer, lcd.r, lcd.g, lcd.b, 255);
-    const SDL_Rect panel { left - cell / 2, top - cell / 2, cell * static_cast<int>(columns) + cell, cell * static_cast<int>(rows.size()) + cell };
-    SDL_RenderFillRect(m_renderer, &panel);
-    NoteCover(panel);
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        for (std::size_t column = 0; column < columns; ++column) {
-            const bool lit = column < rows[row].size() && rows[row][column] == '#';
-            if (SDL_Texture* texture = m_pictures.Cell(m_renderer, cell, lit)) {
-                const SDL_Rect target { left + static_cast<int>(column) * cell, top + static_cast<int>(row) * cell, cell, cell };
+    SDL_RenderFillRect(m_renderer, &art.panel);
+    const int columns = (art.panel.w - art.cell) / art.cell;
+    for (std::size_t row = 0; row < art.rows.size(); ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const auto index = static_cast<std::size_t>(column);
+            const bool lit = index < art.rows[row].size() && art.rows[row][index] == '#';
+            if (SDL_Texture* texture = m_pictures.Cell(m_renderer, art.cell, lit)) {
+                const SDL_Rect target { art.left + column * art.cell, art.top + static_cast<int>(row) * art.cell, art.cell, art.cell };
                 SDL_RenderCopy(m_renderer, texture, nullptr, &target);
             }
         }
@@ -222,40 +380,53 @@ bool ScreenRenderer::DrawDotArtLabel(const UIElement& element, const std::string
     return true;
 }
 
-void ScreenRenderer::DrawLabel(const UIElement& element, const std::string& text)
+bool ScreenRenderer::PlaceText(const UIElement& element, const std::string& text, SDL_Rect& target,
+    const TextCache::Texture*& texture)
 {
-    if (text.empty() || DrawDotArtLabel(element, text))
-        return;
     const UIRect& rect = element.Rect();
     const SDL_Rect box = ToPixels(rect.x, rect.y, rect.width, rect.height);
     const int alignment = element.Align() == "left" ? -1 : element.Align() == "right" ? 1 : 0;
     int size = std::max(2, static_cast<int>(std::lround(element.FontSize() * m_fit.scale)));
-    const TextCache::Texture* texture = m_texts.Get(m_renderer, text, size, alignment);
+    texture = m_texts.Get(m_renderer, text, size, alignment);
     if (texture == nullptr)
-        return;
+        return false;
     // Too wide for its box: a smaller size rather than a squeezed picture.
     if (texture->width > box.w && box.w > 0) {
         size = std::max(2, size * box.w / texture->width);
         texture = m_texts.Get(m_renderer, text, size, alignment);
         if (texture == nullptr)
-            return;
+            return false;
     }
-    SDL_Rect target { box.x + (box.w - texture->width) / 2, box.y + (box.h - texture->height) / 2, texture->width, texture->height };
+    target = { box.x + (box.w - texture->width) / 2, box.y + (box.h - texture->height) / 2, texture->width, texture->height };
     if (alignment < 0)
         target.x = box.x;
     else if (alignment > 0)
         target.x = box.x + box.w - texture->width;
-    NoteCover(target);
+    return true;
+}
+
+void ScreenRenderer::DrawLabel(const UIElement& element, const std::string& text)
+{
+    if (text.empty() || DrawDotArtLabel(element, text))
+        return;
+    SDL_Rect target {};
+    const TextCache::Texture* texture = nullptr;
+    if (!PlaceText(element, text, target, texture))
+        return;
+    if (m_area != nullptr && !SDL_HasIntersection(&target, m_area))
+        return;
     Tint(texture->texture, element);
     SDL_RenderCopy(m_renderer, texture->texture, nullptr, &target);
 }
 
 void ScreenRenderer::DrawCell(int column, int row, bool lit)
 {
+    const SDL_Rect target = CellRect(column, row);
+    if (m_area != nullptr && !SDL_HasIntersection(&target, m_area))
+        return;
     SDL_Texture* texture = m_pictures.Cell(m_renderer, m_cellSize, lit);
     if (texture == nullptr)
         return;
-    const SDL_Rect target = CellRect(column, row);
     SDL_RenderCopy(m_renderer, texture, nullptr, &target);
 }
 
@@ -290,7 +461,6 @@ void ScreenRenderer::DrawBorderColumn(const UIElement& element)
     // The decoration column beside a ten-column game: a wall of lit dots over column 10.
     const UIRect& rect = element.Rect();
     const SDL_Rect panel = ToPixels(rect.x, rect.y, rect.width, rect.height);
-    NoteCover(panel);
     const Rgba lcd = PicturePainter::lcdPanel;
     SDL_SetRenderDrawColor(m_renderer, lcd.r, lcd.g, lcd.b, 255);
     SDL_RenderFillRect(m_renderer, &panel);

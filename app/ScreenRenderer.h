@@ -37,18 +37,44 @@ public:
     // `heldElement`: a menu button the pointer holds (drawn pressed until it is released).
     void Draw(SDL_Renderer* renderer, const UITree& ui, const std::vector<Vector2>& litCells,
         const UIElement* heldElement, bool showHelp);
-    // After a full Draw with nothing else changed: redraws only the cells that changed, on a
-    // renderer that keeps its picture between presents. False when a changed cell lies under
-    // something drawn above the dots (a menu, the border column): then a full Draw is needed.
-    bool DrawChangedCells(SDL_Renderer* renderer, const std::vector<Vector2>& litCells);
+    // After a full Draw, on a renderer that keeps its picture between presents: redraws only
+    // what changed since the last drawing (an element whose change count moved, that was shown or
+    // hidden, pressed or let go, and the dots that changed). Each changed area is drawn with the
+    // whole tree clipped to it, so what lies below and above stays right. The areas drawn go into
+    // `changed` (empty: nothing changed). False when a full Draw is needed instead.
+    bool DrawChanges(SDL_Renderer* renderer, const UITree& ui, const std::vector<Vector2>& litCells,
+        const UIElement* heldElement, std::vector<SDL_Rect>& changed);
     // Lit cells as one bit per column (0-17) in each row (0-19).
     static std::vector<std::uint32_t> CellRows(const std::vector<Vector2>& litCells);
 
 private:
+    // What an element looked like when last drawn.
+    struct Drawn {
+        const UIElement* element { nullptr };
+        std::uint64_t changes { 0 };
+        bool shown { false };
+        bool pressed { false };
+        SDL_Rect bounds {};
+    };
+    void RememberElements(const UITree& ui);
+    // The pixels an element draws itself (not its children) over, empty for none.
+    SDL_Rect Bounds(const UIElement& element);
+    SDL_Rect LabelBounds(const UIElement& element, const std::string& text);
+    void DrawArea(const UITree& ui, const SDL_Rect& area);
     void DrawElement(const UIElement& element);
     void DrawPicture(const UIElement& element, const std::string& picture, bool pressed);
     void DrawLabel(const UIElement& element, const std::string& text);
+    // Where a label's text goes, and its texture; false when it shows nothing.
+    bool PlaceText(const UIElement& element, const std::string& text, SDL_Rect& target, const TextCache::Texture*& texture);
     // A label holding dot art (rows of # and .), as on an advertisement card: a small LCD.
+    struct DotArt {
+        std::vector<std::string> rows;
+        int cell { 0 };
+        int left { 0 };
+        int top { 0 };
+        SDL_Rect panel {};
+    };
+    bool PlaceDotArt(const UIElement& element, const std::string& text, DotArt& art) const;
     bool DrawDotArtLabel(const UIElement& element, const std::string& text);
     void DrawDotScreen(const UIElement& element);
     void DrawBorderColumn(const UIElement& element);
@@ -56,7 +82,8 @@ private:
     void DrawAllCells();
     void DrawCell(int column, int row, bool lit);
     SDL_Rect CellRect(int column, int row) const;
-    void NoteCover(const SDL_Rect& rect);
+    // The cells of the dot screen and the next-piece display, or of the border column.
+    SDL_Rect CellsBounds() const;
     void DrawHelp();
     SDL_Rect ToPixels(float x, float y, float width, float height) const;
 
@@ -70,11 +97,15 @@ private:
     int m_boardLeft { 0 };
     int m_boardBottom { 0 };
     bool m_dotsDrawn { false };
+    bool m_drawn { false };
     // Lit cells of the dot screen (columns 0-10, rows 0-19) and of the next-piece display
     // (columns 12-17, rows 8-13) as last drawn, in the bits of CellRows.
     std::vector<std::uint32_t> m_drawnRows;
-    // What was drawn above the dots, in pixels.
-    std::vector<SDL_Rect> m_covers;
+    // Every element in tree order as last drawn, and the tree's change count then.
+    std::vector<Drawn> m_elements;
+    std::uint64_t m_drawnChanges { 0 };
+    // Set while drawing one changed area: what lies wholly outside it is skipped.
+    const SDL_Rect* m_area { nullptr };
 };
 
 } // namespace pixelora

@@ -53,6 +53,14 @@ std::string TextCache::FindFontFile(const char* pattern)
 
 bool TextCache::Open(std::string& error)
 {
+#ifndef __EMSCRIPTEN__
+    // Debian's own place for the font first: asking fontconfig loads its whole font cache, which
+    // costs start-up time and several megabytes kept for the whole run.
+    m_fontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    std::error_code missing;
+    if (std::filesystem::is_regular_file(m_fontFile, missing) && FontOfSize(20) != nullptr)
+        return true;
+#endif
     for (const char* pattern : { "DejaVu Sans:style=Bold", "DejaVu Sans", "sans-serif:style=Bold", "sans-serif" }) {
         m_fontFile = FindFontFile(pattern);
         if (!m_fontFile.empty() && FontOfSize(20) != nullptr)

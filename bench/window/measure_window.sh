@@ -1,14 +1,19 @@
 #!/bin/sh
-# Measures the window as a whole process while a brick puzzle plays, under a virtual X display:
-# CPU (% of one core over 20 s of play), peak memory (VmHWM) and the time from the start of the
-# process to its first picture on screen (the window mapped and no longer one flat colour, as
-# seen from outside). With --ltris it measures Debian's ltris the same way (install it first:
-# apt-get install ltris; it is not a dependency of Pixelora).
-# usage: [WINDOW_SIZE=WxH] bench/window/measure_window.sh [BUILD_DIR] [--ltris]
+# Measures the window as a whole process under a virtual X display, two builds side by side in
+# one run (BEFORE and AFTER take turns, ROUNDS rounds, medians printed), against the goals:
+#   - exec to first frame drawn (the window mapped and no longer one flat colour, seen from
+#     outside), with a sound device (SDL's dummy driver) and with none (no driver answers);
+#   - peak memory (VmHWM) over a whole session: selection, play, game over, finish menu;
+#   - CPU (% of one core) at the selection screen, in brick puzzle I with a key every 0.4 s and
+#     with a press every 0.1 s (the same replayed rhythm in both builds).
+# usage: [ROUNDS=5] [WINDOW_SIZE=WxH] bench/window/measure_window.sh BEFORE_BUILD_DIR [AFTER_BUILD_DIR]
+# With one build directory only that build is measured.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-build=${1:-$here/../../build}
-also_ltris=${2:-}
+before=$1
+after=${2:-}
+rounds=${ROUNDS:-5}
+size=${WINDOW_SIZE:-540x960}
 work=$(mktemp -d)
 xvfb_pid=
 app_pid=
@@ -26,77 +31,99 @@ xvfb_pid=$!
 while [ ! -s "$work/display" ]; do sleep 0.05; done
 DISPLAY=:$(cat "$work/display")
 export DISPLAY
-SDL_AUDIODRIVER=dummy
-export SDL_AUDIODRIVER
 ticks_per_second=$(getconf CLK_TCK)
 
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 now_ns() { date +%s%N; }
-
-# Prints "CPU% PEAK_MB FIRST_FRAME_MS" for the process $app_pid started at $1, whose window title
-# contains $2, after its first frame was seen at $3; the game is running from now on.
-measure() {
-    started=$1
-    first=$3
-    sleep 3
-    before=$(ticks "$app_pid")
-    sleep 20
-    after=$(ticks "$app_pid")
-    peak=$(awk '/VmHWM/ {print $2}' "/proc/$app_pid/status")
-    shot=$work/$(echo "$2" | tr 'A-Z ' 'a-z_').png
-    "$work/x11_helper" shot "$2" "$shot" || true
-    cp "$shot" "${BENCH_SHOTS:-$work}/" 2>/dev/null || true
-    awk -v b="$before" -v a="$after" -v t="$ticks_per_second" -v p="$peak" -v s="$started" -v f="$first" \
-        'BEGIN { printf "%5.1f %%   %6.1f MB   %6.0f ms\n", (a - b) * 100 / t / 20, p / 1024, (f - s) / 1e6 }'
+# Sleeps until $1 ns (wall clock).
+sleep_until() { awk -v t="$1" -v n="$(now_ns)" 'BEGIN { d = (t - n) / 1e9; if (d > 0) system("sleep " d) }'; }
+# CPU % of one core of $app_pid from $1 to $2 seconds after the first frame at $3.
+cpu_between() {
+    sleep_until $(($3 + $1 * 1000000000))
+    from=$(ticks "$app_pid")
+    sleep_until $(($3 + $2 * 1000000000))
+    to=$(ticks "$app_pid")
+    awk -v a="$from" -v b="$to" -v t="$ticks_per_second" -v s="$(($2 - $1))" 'BEGIN { printf "%.2f", (b - a) * 100 / t / s }'
 }
 
-# Pixelora: leave the logo, start brick puzzle I, let the pieces fall (now and then moved).
-cat >"$work/play.sim" <<'SCRIPT'
-frames 30
-tap start
-frames 30
-tap start
-seconds 4
-tap left
-seconds 4
-tap right
-seconds 4
-tap fire
-seconds 4
-tap left
-tap left
-seconds 4
-tap right
-seconds 4
-tap fire
-seconds 30
-SCRIPT
-mkdir -p "$work/data"
-started=$(now_ns)
-size=${WINDOW_SIZE:-540x960}
-"$build/pixelora" --replay "$work/play.sim" --window-size "$size" --data-dir "$work/data" 2>"$work/pixelora.log" &
-app_pid=$!
-first=$("$work/x11_helper" wait Pixelora)
-sleep 1
-printf 'pixelora (brick puzzle I, %s):  ' "$size"
-measure "$started" Pixelora "$first"
-kill -TERM "$app_pid"
-wait "$app_pid" 2>/dev/null || true
-app_pid=
+# The session, 60 frames a second from the first frame: the logo, the selection screen (1 s to
+# 13 s), brick puzzle I with a tap every 0.4 s (13 s to 25 s), then a press every 0.1 s (25 s to
+# 37 s), then a tap of down every 0.25 s until the stack tops out and the finish menu shows.
+{
+    printf 'frames 30\ntap start\nseconds 12\ntap start\nframes 29\n'
+    i=0
+    while [ $i -lt 15 ]; do printf 'tap left\nframes 23\ntap right\nframes 23\n'; i=$((i + 1)); done
+    i=0
+    while [ $i -lt 60 ]; do printf 'tap left\nframes 5\ntap right\nframes 5\n'; i=$((i + 1)); done
+    i=0
+    while [ $i -lt 120 ]; do printf 'tap down\nframes 14\n'; i=$((i + 1)); done
+    printf 'seconds 30\n'
+} >"$work/session.sim"
 
-if [ "$also_ltris" = "--ltris" ]; then
-    # A fresh home, so ltris starts with its own defaults (game type Demo, changed to Classic).
-    mkdir -p "$work/home"
+# One session of build $1 (label $2): "first_ms selection_cpu slow_cpu fast_cpu peak_mb".
+session() {
+    rm -rf "$work/data" && mkdir -p "$work/data"
     started=$(now_ns)
-    HOME=$work/home /usr/games/ltris >"$work/ltris.log" 2>&1 &
+    SDL_AUDIODRIVER=dummy "$1/pixelora" --replay "$work/session.sim" --window-size "$size" --data-dir "$work/data" \
+        2>"$work/$2.log" &
     app_pid=$!
-    first=$("$work/x11_helper" wait LTris)
-    sleep 1
-    # New Game; the game type from Demo to Classic; Start Game.
-    "$work/x11_helper" keys LTris click:160,268 sleep:300 click:160,327 sleep:300 click:160,225
-    printf 'ltris (classic, 640x480):            '
-    measure "$started" LTris "$first"
-    kill "$app_pid"
+    first=$("$work/x11_helper" wait Pixelora)
+    selection=$(cpu_between 2 12 "$first")
+    slow=$(cpu_between 14 24 "$first")
+    fast=$(cpu_between 26 36 "$first")
+    sleep_until $((first + 70 * 1000000000))
+    "$work/x11_helper" shot Pixelora "${BENCH_SHOTS:-$work}/$2-end.png" >/dev/null 2>&1 || true
+    peak=$(awk '/VmHWM/ {print $2}' "/proc/$app_pid/status")
+    kill -TERM "$app_pid"
     wait "$app_pid" 2>/dev/null || true
     app_pid=
-fi
+    awk -v f="$first" -v s="$started" -v p="$peak" -v a="$selection" -v b="$slow" -v c="$fast" \
+        'BEGIN { printf "%.1f %s %s %s %.1f\n", (f - s) / 1e6, a, b, c, p / 1024 }'
+}
+
+# Exec to first frame with no sound device at all (SDL finds no driver that answers).
+first_without_sound() {
+    rm -rf "$work/data" && mkdir -p "$work/data"
+    started=$(now_ns)
+    SDL_AUDIODRIVER=none-here "$1/pixelora" --window-size "$size" --data-dir "$work/data" 2>/dev/null &
+    app_pid=$!
+    first=$("$work/x11_helper" wait Pixelora)
+    kill -TERM "$app_pid"
+    wait "$app_pid" 2>/dev/null || true
+    app_pid=
+    awk -v f="$first" -v s="$started" 'BEGIN { printf "%.1f\n", (f - s) / 1e6 }'
+}
+
+builds="before"
+[ -n "$after" ] && builds="before after"
+round=1
+while [ "$round" -le "$rounds" ]; do
+    for which in $builds; do
+        dir=$before
+        [ "$which" = after ] && dir=$after
+        line="$(session "$dir" "$which") $(first_without_sound "$dir")"
+        echo "$line" >>"$work/$which.rows"
+        echo "round $round $which: $line" >&2
+    done
+    round=$((round + 1))
+done
+
+median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else printf "%.2f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+column() { awk -v c="$2" '{ print $c }' "$work/$1.rows" | median; }
+
+row() {
+    b=$(column before "$2")
+    a=-
+    [ -n "$after" ] && a=$(column after "$2")
+    printf '| %-44s | %10s | %10s | %-28s |\n' "$1" "$b$3" "$a$3" "$4"
+}
+echo
+echo "Pixelora, brick puzzle I, $size, medians of $rounds"
+printf '| %-44s | %10s | %10s | %-28s |\n' "" before after goal
+printf '|%s|%s|%s|%s|\n' "----------------------------------------------" "------------" "------------" "------------------------------"
+row "exec to first frame drawn, sound device" 1 " ms" "at most 35 ms"
+row "exec to first frame drawn, no sound device" 6 " ms" "at most 35 ms"
+row "peak memory over the session" 5 " MB" "at most 20 MB"
+row "CPU in play, a key every 0.4 s" 3 " %" "at most 0.5 % of a core"
+row "CPU in play, a press every 0.1 s" 4 " %" "at most 1 % of a core"
+row "CPU at the selection screen" 2 " %" "at most 0.3 % of a core"

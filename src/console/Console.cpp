@@ -177,9 +177,15 @@ void Console::PointerUp(int pointer)
 std::vector<Vector2> Console::LitCells()
 {
     std::vector<Vector2> cells;
+    LitCells(cells);
+    return cells;
+}
+
+void Console::LitCells(std::vector<Vector2>& cells)
+{
+    cells.clear();
     for (const auto& root : m_world->Roots())
         CollectLitCells(*root, cells);
-    return cells;
 }
 
 std::vector<std::string> Console::DumpState()

@@ -59,6 +59,8 @@ public:
 
     // The cells of every shown, live dot (rounded world positions), in no particular order.
     std::vector<Vector2> LitCells();
+    // The same into `cells`, whose storage is reused from frame to frame.
+    void LitCells(std::vector<Vector2>& cells);
 
     // `key=value` lines: frame, time, timeScale, the three statuses, then the running manager's own.
     std::vector<std::string> DumpState();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pixelora {
@@ -20,6 +21,7 @@ struct UIRect {
     }
     float CenterX() const { return x + width * 0.5f; }
     float CenterY() const { return y + height * 0.5f; }
+    bool operator==(const UIRect&) const = default;
 };
 
 struct UIColor {
@@ -49,31 +51,38 @@ public:
     UIKind Kind() const { return m_kind; }
 
     const UIRect& Rect() const { return m_rect; }
-    void SetRect(const UIRect& rect) { m_rect = rect; }
+    void SetRect(const UIRect& rect) { Change(m_rect, rect); }
 
     bool ShownSelf() const { return m_shown; }
-    void SetShown(bool shown) { m_shown = shown; }
-    void Show() { m_shown = true; }
-    void Hide() { m_shown = false; }
+    void SetShown(bool shown) { Change(m_shown, shown); }
+    void Show() { SetShown(true); }
+    void Hide() { SetShown(false); }
     // Shown, and every parent shown.
     bool IsShown() const;
 
     const std::string& Text() const { return m_text; }
-    void SetText(std::string text) { m_text = std::move(text); }
+    void SetText(std::string text) { Change(m_text, std::move(text)); }
     UIColor Color() const { return m_color; }
-    void SetColor(UIColor color) { m_color = color; }
+    void SetColor(UIColor color) { Change(m_color, color); }
     float Alpha() const { return m_alpha; }
-    void SetAlpha(float alpha) { m_alpha = alpha; }
+    void SetAlpha(float alpha) { Change(m_alpha, alpha); }
     // Picture names; the front end draws them (a skin's casing, a button, an indicator).
     const std::string& Picture() const { return m_picture; }
-    void SetPicture(std::string picture) { m_picture = std::move(picture); }
+    void SetPicture(std::string picture) { Change(m_picture, std::move(picture)); }
     const std::string& PressedPicture() const { return m_pressedPicture; }
-    void SetPressedPicture(std::string picture) { m_pressedPicture = std::move(picture); }
+    void SetPressedPicture(std::string picture) { Change(m_pressedPicture, std::move(picture)); }
     float FontSize() const { return m_fontSize; }
-    void SetFontSize(float size) { m_fontSize = size; }
+    void SetFontSize(float size) { Change(m_fontSize, size); }
     // "left", "center" or "right".
     const std::string& Align() const { return m_align; }
-    void SetAlign(std::string align) { m_align = std::move(align); }
+    void SetAlign(std::string align) { Change(m_align, std::move(align)); }
+
+    // Counts the changes of what this element shows (its rect, visibility, text, colour, alpha,
+    // pictures, font size, alignment, pressed look); a setter given the value it holds changes
+    // nothing. The front end redraws an element when its count moved.
+    std::uint64_t Changes() const { return m_changes; }
+    // The same, summed over every element there is: unchanged means nothing on screen changed.
+    static std::uint64_t ChangesOfAll() { return s_changesOfAll; }
 
     // A pointer over a shown element that blocks goes no further (buttons always block).
     bool BlocksPointer() const { return m_blocksPointer || m_kind == UIKind::Button; }
@@ -97,6 +106,22 @@ public:
 private:
     friend class UITree;
 
+    template<typename T, typename V>
+    void Change(T& field, V&& value)
+    {
+        if (field == value)
+            return;
+        field = std::forward<V>(value);
+        Changed();
+    }
+    void Changed()
+    {
+        ++m_changes;
+        ++s_changesOfAll;
+    }
+
+    static inline std::uint64_t s_changesOfAll { 0 };
+
     std::string m_name;
     UIKind m_kind;
     UIRect m_rect {};
@@ -112,6 +137,7 @@ private:
     std::vector<std::string> m_pressOperations;
     std::vector<std::string> m_releaseOperations;
     int m_pressCount { 0 };
+    std::uint64_t m_changes { 0 };
     UIElement* m_parent { nullptr };
     std::vector<std::unique_ptr<UIElement>> m_children;
 };

@@ -254,15 +254,16 @@ UIElement* UITree::HitTest(float x, float y) const
 
 void UITree::Press(UIElement& element)
 {
-    ++element.m_pressCount;
+    if (element.m_pressCount++ == 0)
+        element.Changed();
     for (const auto& operation : element.PressOperations())
         Call(operation);
 }
 
 void UITree::Release(UIElement& element)
 {
-    if (element.m_pressCount > 0)
-        --element.m_pressCount;
+    if (element.m_pressCount > 0 && --element.m_pressCount == 0)
+        element.Changed();
     for (const auto& operation : element.ReleaseOperations())
         Call(operation);
 }

@@ -61,6 +61,9 @@ public:
     // Depth-first, parents before children: the drawing order (later elements on top).
     void ForEach(const std::function<void(UIElement&)>& visit) const;
 
+    // Moves whenever anything an element shows changes (see UIElement::Changes).
+    static std::uint64_t Changes() { return UIElement::ChangesOfAll(); }
+
     // One line per element, as the sim's `dump ui` prints it.
     std::vector<std::string> Dump() const;
 
