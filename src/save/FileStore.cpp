@@ -49,9 +49,10 @@ std::string FileStore::ReadWhole(const std::string& path, std::vector<std::uint8
     return error;
 }
 
-std::string FileStore::WriteAndFlush(const std::string& path, std::span<const std::uint8_t> bytes)
+std::string FileStore::WriteAndFlush(const std::string& path, std::span<const std::uint8_t> bytes, bool mustBeNew)
 {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
+    // "x": the open fails when the file exists, so nothing already there is overwritten.
+    std::FILE* file = std::fopen(path.c_str(), mustBeNew ? "wbx" : "wb");
     if (file == nullptr)
         return "cannot create " + path + ": " + ErrnoText();
     std::string error;
@@ -81,11 +82,34 @@ std::string FileStore::Replace(const std::string& path, std::span<const std::uin
     return error;
 }
 
+std::string FileStore::DamagedName(const std::string& path, int copy)
+{
+    return copy == 0 ? path + ".damaged" : path + ".damaged." + std::to_string(copy);
+}
+
+std::string FileStore::KeepCopyAside(const std::string& path, std::span<const std::uint8_t> bytes, std::string& keptPath)
+{
+    for (int copy = 0; copy <= maxDamagedCopies; ++copy) {
+        const std::string candidate = DamagedName(path, copy);
+        std::error_code error;
+        if (std::filesystem::exists(candidate, error) || error)
+            continue;
+        if (std::string problem = WriteAndFlush(candidate, bytes, true); !problem.empty()) {
+            if (errno == EEXIST)
+                continue;
+            std::filesystem::remove(candidate, error);
+            return problem;
+        }
+        keptPath = candidate;
+        return {};
+    }
+    return "no free name for a damaged copy of " + path;
+}
+
 std::string FileStore::KeepAside(const std::string& path, std::string& keptPath)
 {
-    const std::string base = path + ".damaged";
     for (int copy = 0; copy <= maxDamagedCopies; ++copy) {
-        const std::string candidate = copy == 0 ? base : base + "." + std::to_string(copy);
+        const std::string candidate = DamagedName(path, copy);
         std::error_code error;
         if (std::filesystem::exists(candidate, error) || error)
             continue;

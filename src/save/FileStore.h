@@ -22,9 +22,13 @@ public:
     static std::string Replace(const std::string& path, std::span<const std::uint8_t> bytes);
     // Renames `path` to path + ".damaged", or ".damaged.1", ".damaged.2", ... when taken.
     static std::string KeepAside(const std::string& path, std::string& keptPath);
+    // Writes `bytes` (what was read from `path`) under the first free one of those names and
+    // flushes it to the disk; `path` itself is left as it is.
+    static std::string KeepCopyAside(const std::string& path, std::span<const std::uint8_t> bytes, std::string& keptPath);
 
 private:
-    static std::string WriteAndFlush(const std::string& path, std::span<const std::uint8_t> bytes);
+    static std::string WriteAndFlush(const std::string& path, std::span<const std::uint8_t> bytes, bool mustBeNew = false);
+    static std::string DamagedName(const std::string& path, int copy);
 };
 
 } // namespace pixelora

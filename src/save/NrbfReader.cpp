@@ -41,6 +41,9 @@ bool IsSignedInteger(NrbfPrimitiveType type)
         || type == NrbfPrimitiveType::Int64;
 }
 
+// What a map entry costs beside its contents.
+constexpr std::size_t nodeBytes { 64 };
+
 std::int64_t SignExtend(std::uint64_t bits, std::size_t byteCount)
 {
     if (byteCount >= 8)
@@ -51,23 +54,32 @@ std::int64_t SignExtend(std::uint64_t bits, std::size_t byteCount)
 
 } // namespace
 
-NrbfReader::Result NrbfReader::Read(std::span<const std::uint8_t> bytes)
+NrbfReader::NrbfReader(std::span<const std::uint8_t> bytes, std::string_view keptClass)
+    : cursor(bytes)
+    , keptClass(keptClass)
+    , builtBytesLimit(builtBytesBase + builtBytesPerByte * bytes.size())
 {
-    NrbfReader reader { bytes };
+}
+
+NrbfReader::Result NrbfReader::Read(std::span<const std::uint8_t> bytes, std::string_view keptClass)
+{
+    NrbfReader reader { bytes, keptClass };
+    std::string error;
     try {
         reader.ReadStream();
     } catch (const std::bad_alloc&) {
-        return { false, {}, "out of memory while reading the record" };
-    } catch (const std::exception& error) {
-        return { false, {}, error.what() };
+        error = "out of memory while reading the record";
+    } catch (const std::exception& failure) {
+        error = failure.what();
     }
-    return { true, std::move(reader.document), {} };
+    return { error.empty(), std::move(reader.document), std::move(error), reader.builtBytes };
 }
 
 void NrbfReader::ReadStream()
 {
     ReadSerializationHeader();
     for (;;) {
+        const std::size_t begin = cursor.Offset();
         const auto type = static_cast<NrbfRecordType>(cursor.ReadByte());
         switch (type) {
         case NrbfRecordType::MessageEnd:
@@ -79,6 +91,8 @@ void NrbfReader::ReadStream()
             ReadObjectRecord(type, 0);
             break;
         }
+        Charge(sizeof(NrbfDocument::Extent));
+        document.topLevelRecords.push_back({ begin, cursor.Offset() });
     }
 }
 
@@ -95,8 +109,10 @@ void NrbfReader::ReadSerializationHeader()
 
 void NrbfReader::ReadBinaryLibrary()
 {
-    cursor.ReadInt32(); // library id
-    cursor.ReadLengthPrefixedString(maxNameLength);
+    const std::int32_t libraryId = ReadId(NrbfDocument::IdMark::Kind::DefinesLibrary);
+    std::string name = ReadName();
+    Charge(nodeBytes);
+    document.libraries.insert_or_assign(libraryId, std::move(name));
 }
 
 NrbfDocument::Reference NrbfReader::ReadObjectRecord(NrbfRecordType type, int depth)
@@ -137,7 +153,7 @@ NrbfReader::PositionValue NrbfReader::ReadPositionRecord(int depth)
         case NrbfRecordType::MemberPrimitiveTyped:
             return { ReadPrimitiveValue(ReadPrimitiveType()) };
         case NrbfRecordType::MemberReference:
-            return { NrbfDocument::Reference { cursor.ReadInt32() } };
+            return { NrbfDocument::Reference { ReadId(NrbfDocument::IdMark::Kind::RefersToObject) } };
         case NrbfRecordType::ObjectNull:
             return { NrbfDocument::Null {} };
         case NrbfRecordType::ObjectNullMultiple256: {
@@ -160,18 +176,20 @@ NrbfReader::PositionValue NrbfReader::ReadPositionRecord(int depth)
 
 NrbfDocument::Reference NrbfReader::ReadClassWithId(int depth)
 {
-    const std::int32_t objectId = cursor.ReadInt32();
-    const std::int32_t metadataId = cursor.ReadInt32();
+    const std::size_t recordBegin = cursor.Offset() - 1;
+    const std::int32_t objectId = ReadId(NrbfDocument::IdMark::Kind::DefinesObject);
+    const std::int32_t metadataId = ReadId(NrbfDocument::IdMark::Kind::RefersToClass);
     const auto found = layoutsByObjectId.find(metadataId);
     if (found == layoutsByObjectId.end())
         cursor.Fail("class record refers to unknown class " + std::to_string(metadataId));
     const std::shared_ptr<const ClassLayout> layout = found->second;
-    ReadClassValues(*layout, objectId, depth);
+    ReadClassValues(layout, objectId, depth, recordBegin);
     return { objectId };
 }
 
 NrbfDocument::Reference NrbfReader::ReadClassRecord(NrbfRecordType type, int depth)
 {
+    const std::size_t recordBegin = cursor.Offset() - 1;
     std::int32_t objectId = 0;
     ClassLayout layout = ReadClassInfo(objectId);
     const bool hasTypes = type == NrbfRecordType::SystemClassWithMembersAndTypes
@@ -180,31 +198,34 @@ NrbfDocument::Reference NrbfReader::ReadClassRecord(NrbfRecordType type, int dep
         layout.memberTypes = ReadMemberTypeInfo(layout.memberNames.size());
     const bool hasLibrary = type == NrbfRecordType::ClassWithMembers || type == NrbfRecordType::ClassWithMembersAndTypes;
     if (hasLibrary)
-        cursor.ReadInt32(); // library id
+        ReadId(NrbfDocument::IdMark::Kind::RefersToLibrary);
 
     auto shared = std::make_shared<const ClassLayout>(std::move(layout));
+    Charge(nodeBytes);
     layoutsByObjectId.emplace(objectId, shared);
-    ReadClassValues(*shared, objectId, depth);
+    ReadClassValues(shared, objectId, depth, recordBegin);
     return { objectId };
 }
 
 NrbfReader::ClassLayout NrbfReader::ReadClassInfo(std::int32_t& objectId)
 {
-    objectId = cursor.ReadInt32();
+    objectId = ReadId(NrbfDocument::IdMark::Kind::DefinesObject);
     ClassLayout layout;
-    layout.className = cursor.ReadLengthPrefixedString(maxNameLength);
+    Charge(sizeof(ClassLayout));
+    layout.className = ReadName();
     const std::int32_t memberCount = cursor.ReadInt32();
     if (memberCount < 0 || memberCount > maxMemberCount)
         cursor.Fail("class " + layout.className + " has a member count of " + std::to_string(memberCount));
     layout.memberNames.reserve(static_cast<std::size_t>(memberCount));
     for (std::int32_t i = 0; i < memberCount; ++i)
-        layout.memberNames.push_back(cursor.ReadLengthPrefixedString(maxNameLength));
+        layout.memberNames.push_back(ReadName());
     return layout;
 }
 
 std::vector<NrbfReader::MemberType> NrbfReader::ReadMemberTypeInfo(std::size_t memberCount)
 {
     std::vector<NrbfBinaryType> binaryTypes;
+    Charge(memberCount * (sizeof(NrbfBinaryType) + sizeof(MemberType)));
     binaryTypes.reserve(memberCount);
     for (std::size_t i = 0; i < memberCount; ++i)
         binaryTypes.push_back(ReadBinaryType());
@@ -224,11 +245,11 @@ NrbfReader::MemberType NrbfReader::ReadMemberType(NrbfBinaryType binaryType)
         type.primitiveType = ReadPrimitiveType();
         break;
     case NrbfBinaryType::SystemClass:
-        cursor.ReadLengthPrefixedString(maxNameLength); // class name
+        type.className = ReadName();
         break;
     case NrbfBinaryType::Class:
-        cursor.ReadLengthPrefixedString(maxNameLength); // class name
-        cursor.ReadInt32(); // library id
+        type.className = ReadName();
+        type.libraryId = ReadId(NrbfDocument::IdMark::Kind::RefersToLibrary);
         break;
     default:
         break;
@@ -253,48 +274,67 @@ NrbfPrimitiveType NrbfReader::ReadPrimitiveType()
     return static_cast<NrbfPrimitiveType>(code);
 }
 
-void NrbfReader::ReadClassValues(const ClassLayout& layout, std::int32_t objectId, int depth)
+void NrbfReader::ReadClassValues(const std::shared_ptr<const ClassLayout>& layout, std::int32_t objectId, int depth,
+    std::size_t recordBegin)
 {
     CountObject();
-    totalMembers += layout.memberNames.size();
+    const std::size_t memberCount = layout->memberNames.size();
+    totalMembers += memberCount;
     if (totalMembers > maxTotalMembers)
         cursor.Fail("too many members in the stream");
 
-    NrbfDocument::ClassObject object { objectId, layout.className, {} };
-    object.members.reserve(layout.memberNames.size());
+    // Objects of other classes are read for their checks and their ids only.
+    const bool kept = keptClass.empty() || layout->className == keptClass;
+    NrbfDocument::ClassObject object { objectId, layout };
+    if (kept) {
+        Charge(sizeof(NrbfDocument::ClassObject)
+            + memberCount * (sizeof(NrbfDocument::Value) + sizeof(NrbfDocument::Extent)));
+        object.values.reserve(memberCount);
+        object.valueExtents.reserve(memberCount);
+    }
     std::int64_t nullsLeft = 0;
-    for (std::size_t i = 0; i < layout.memberNames.size(); ++i) {
+    for (std::size_t i = 0; i < memberCount; ++i) {
         NrbfDocument::Value value {};
-        const bool typedPrimitive = !layout.memberTypes.empty()
-            && layout.memberTypes[i].binaryType == NrbfBinaryType::Primitive;
+        NrbfDocument::Extent extent { cursor.Offset(), cursor.Offset() };
+        const bool typedPrimitive = !layout->memberTypes.empty()
+            && layout->memberTypes[i].binaryType == NrbfBinaryType::Primitive;
         if (nullsLeft > 0) {
             --nullsLeft;
         } else if (typedPrimitive) {
-            value = ReadPrimitiveValue(layout.memberTypes[i].primitiveType);
+            value = ReadPrimitiveValue(layout->memberTypes[i].primitiveType);
         } else {
             const PositionValue read = ReadPositionRecord(depth + 1);
             value = read.value;
             nullsLeft = read.nullRun - 1;
         }
-        object.members.push_back({ layout.memberNames[i], value });
+        extent.end = cursor.Offset();
+        if (kept) {
+            object.values.push_back(value);
+            object.valueExtents.push_back(extent);
+        }
     }
     if (nullsLeft > 0)
-        cursor.Fail("run of nulls goes past the last member of " + layout.className);
-    document.classes.push_back(std::move(object));
+        cursor.Fail("run of nulls goes past the last member of " + layout->className);
+    if (kept) {
+        object.extent = { recordBegin, cursor.Offset() };
+        document.classes.push_back(std::move(object));
+    }
 }
 
 NrbfDocument::Reference NrbfReader::ReadBinaryObjectString()
 {
     CountObject();
-    const std::int32_t objectId = cursor.ReadInt32();
-    document.strings.emplace(objectId, cursor.ReadLengthPrefixedString(maxStringLength));
+    const std::int32_t objectId = ReadId(NrbfDocument::IdMark::Kind::DefinesObject);
+    std::string text = cursor.ReadLengthPrefixedString(maxStringLength);
+    Charge(nodeBytes + text.size());
+    document.strings.emplace(objectId, std::move(text));
     return { objectId };
 }
 
 NrbfDocument::Reference NrbfReader::ReadBinaryArray(int depth)
 {
     CountObject();
-    const std::int32_t objectId = cursor.ReadInt32();
+    const std::int32_t objectId = ReadId(NrbfDocument::IdMark::Kind::DefinesObject);
     const std::uint8_t arrayType = cursor.ReadByte();
     if (arrayType > 5)
         cursor.Fail("unknown array type " + std::to_string(arrayType));
@@ -322,7 +362,7 @@ NrbfDocument::Reference NrbfReader::ReadBinaryArray(int depth)
 NrbfDocument::Reference NrbfReader::ReadArraySinglePrimitive()
 {
     CountObject();
-    const std::int32_t objectId = cursor.ReadInt32();
+    const std::int32_t objectId = ReadId(NrbfDocument::IdMark::Kind::DefinesObject);
     const std::int32_t length = ReadCount("array length");
     ReadPrimitiveElements(ReadPrimitiveType(), length);
     return { objectId };
@@ -331,7 +371,7 @@ NrbfDocument::Reference NrbfReader::ReadArraySinglePrimitive()
 NrbfDocument::Reference NrbfReader::ReadArraySingleRecords(int depth)
 {
     CountObject();
-    const std::int32_t objectId = cursor.ReadInt32();
+    const std::int32_t objectId = ReadId(NrbfDocument::IdMark::Kind::DefinesObject);
     const std::int32_t length = ReadCount("array length");
     ReadRecordElements(length, depth);
     return { objectId };
@@ -397,10 +437,33 @@ std::int32_t NrbfReader::ReadCount(const char* what)
     return count;
 }
 
+std::string NrbfReader::ReadName()
+{
+    std::string name = cursor.ReadLengthPrefixedString(maxNameLength);
+    Charge(sizeof(std::string) + name.size());
+    return name;
+}
+
+std::int32_t NrbfReader::ReadId(NrbfDocument::IdMark::Kind kind)
+{
+    const std::size_t offset = cursor.Offset();
+    const std::int32_t id = cursor.ReadInt32();
+    Charge(sizeof(NrbfDocument::IdMark));
+    document.idMarks.push_back({ offset, id, kind });
+    return id;
+}
+
 void NrbfReader::CountObject()
 {
     if (++objectCount > maxObjectCount)
         cursor.Fail("too many objects in the stream");
+}
+
+void NrbfReader::Charge(std::size_t bytes)
+{
+    if (bytes > builtBytesLimit - builtBytes)
+        cursor.Fail("the stream would take more than " + std::to_string(builtBytesLimit) + " bytes to read");
+    builtBytes += bytes;
 }
 
 } // namespace pixelora

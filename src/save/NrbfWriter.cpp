@@ -31,8 +31,21 @@ void NrbfWriter::WriteClassWithMembersAndTypes(std::int32_t objectId, std::strin
     for (const MemberInfo& member : members)
         WriteByte(static_cast<std::uint8_t>(member.binaryType));
     for (const MemberInfo& member : members) {
-        if (member.binaryType == NrbfBinaryType::Primitive)
+        switch (member.binaryType) {
+        case NrbfBinaryType::Primitive:
+        case NrbfBinaryType::PrimitiveArray:
             WriteByte(static_cast<std::uint8_t>(member.primitiveType));
+            break;
+        case NrbfBinaryType::SystemClass:
+            WriteLengthPrefixedString(member.className);
+            break;
+        case NrbfBinaryType::Class:
+            WriteLengthPrefixedString(member.className);
+            WriteInt32(member.libraryId);
+            break;
+        default:
+            break;
+        }
     }
     WriteInt32(libraryId);
 }
@@ -47,6 +60,10 @@ void NrbfWriter::WriteBinaryObjectString(std::int32_t objectId, std::string_view
     WriteInt32(objectId);
     WriteLengthPrefixedString(text);
 }
+
+void NrbfWriter::WriteObjectNull() { WriteRecordType(NrbfRecordType::ObjectNull); }
+
+void NrbfWriter::WriteRaw(std::span<const std::uint8_t> raw) { bytes.insert(bytes.end(), raw.begin(), raw.end()); }
 
 void NrbfWriter::WriteMessageEnd() { WriteRecordType(NrbfRecordType::MessageEnd); }
 

@@ -4,6 +4,7 @@
 #include "save/FileStore.h"
 #include "save/PlayerData.h"
 #include "save/PlayerDataRecord.h"
+#include "save/UnknownMembers.h"
 
 #include <array>
 #include <charconv>
@@ -63,8 +64,16 @@ void SaveManager::SetDefaultGift(std::string link)
     gift = defaultGift;
 }
 
+UnknownMembers& SaveManager::KeptUnknownMembers()
+{
+    static UnknownMembers kept;
+    return kept;
+}
+
 void SaveManager::ResetToDefaults()
 {
+    KeptUnknownMembers() = {};
+    keepDamagedFile = false;
     highScoreTetris = 0;
     highScoreTank = 0;
     highScoreRacing = 0;
@@ -135,29 +144,54 @@ void SaveManager::ReadFile()
     std::string problem = FileStore::ReadWhole(FilePath(), bytes);
     if (problem.empty() && bytes.empty())
         problem = "the file is empty";
-    PlayerData data = ToPlayerData();
-    if (problem.empty())
-        problem = PlayerDataRecord::Decode(bytes, data);
     if (!problem.empty()) {
-        KeepDamagedFileAside(problem);
+        KeepUnreadableFileAside(problem);
         return;
     }
+    PlayerData data = ToPlayerData();
+    PlayerDataRecord::Reading reading = PlayerDataRecord::Read(bytes, data);
+    if (!reading.problem.empty()) {
+        KeepUnreadableFileAside(reading.problem);
+        return;
+    }
+    // Every value that reads is kept; the others keep their defaults.
     TakePlayerData(data);
+    KeptUnknownMembers() = std::move(reading.unknownMembers);
+    if (reading.IsDamaged())
+        KeepDamagedCopyAside(bytes, reading.Describe());
 }
 
-void SaveManager::KeepDamagedFileAside(const std::string& problem)
+void SaveManager::KeepUnreadableFileAside(const std::string& problem)
 {
     // The damaged file stays for whoever can mend it; the start goes on with the
     // defaults and saves them so that the next start is a normal one.
     std::string keptPath;
     const std::string error = FileStore::KeepAside(FilePath(), keptPath);
     if (!error.empty()) {
+        keepDamagedFile = true;
         Log::Write("Saved data " + FilePath() + " cannot be read (" + problem + ") nor kept aside (" + error
-            + "); starting with the defaults");
+            + "); starting with the defaults, and the file is left in place and not saved over in this run");
         return;
     }
     Log::Write("Saved data " + FilePath() + " cannot be read (" + problem + "); kept as " + keptPath
         + ", starting with the defaults");
+    SaveFile();
+}
+
+void SaveManager::KeepDamagedCopyAside(const std::vector<std::uint8_t>& bytes, const std::string& problem)
+{
+    // A copy rather than a rename: the file stays whole until the mended record replaces it,
+    // so a start that is killed in between finds the same values again.
+    std::string keptPath;
+    const std::string error = FileStore::KeepCopyAside(FilePath(), bytes, keptPath);
+    if (!error.empty()) {
+        keepDamagedFile = true;
+        Log::Write("Saved data " + FilePath() + " is damaged (" + problem + ") and cannot be kept aside (" + error
+            + "); every other value was read, and the file is left in place and not saved over in this run");
+        return;
+    }
+    Log::Write("Saved data " + FilePath() + " is damaged (" + problem + "); kept as " + keptPath
+        + ", every other value was read");
     SaveFile();
 }
 
@@ -171,7 +205,10 @@ void SaveManager::ClampSettings()
 
 void SaveManager::SaveFile()
 {
-    const std::string error = FileStore::Replace(FilePath(), PlayerDataRecord::Encode(ToPlayerData()));
+    if (keepDamagedFile)
+        return;
+    const std::string error
+        = FileStore::Replace(FilePath(), PlayerDataRecord::Encode(ToPlayerData(), KeptUnknownMembers()));
     if (!error.empty())
         Log::Write("Saved data not written: " + error);
 }

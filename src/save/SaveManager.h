@@ -9,6 +9,7 @@
 namespace pixelora {
 
 class PlayerData;
+class UnknownMembers;
 
 // The global saved values and settings, and the step times that follow from the speed.
 // The values from highScoreTetris to vibrateDuration survive a restart in the saved
@@ -91,7 +92,9 @@ public:
 
 private:
     static void ReadFile();
-    static void KeepDamagedFileAside(const std::string& problem);
+    static void KeepUnreadableFileAside(const std::string& problem);
+    static void KeepDamagedCopyAside(const std::vector<std::uint8_t>& bytes, const std::string& problem);
+    static UnknownMembers& KeptUnknownMembers();
     static void ClampSettings();
     static void ChangeTetrisSetting();
     static void ChangeStepTimes();
@@ -99,6 +102,8 @@ private:
     static void TakePlayerData(const PlayerData& data);
 
     static inline std::string defaultGift { builtInGift };
+    // A damaged file that could not be kept aside stays in place: this run does not save over it.
+    static inline bool keepDamagedFile { false };
 };
 
 } // namespace pixelora

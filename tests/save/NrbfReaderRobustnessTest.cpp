@@ -4,22 +4,70 @@
 #include "save/PlayerData.h"
 #include "save/PlayerDataRecord.h"
 
+#include <cstdlib>
+
 namespace pixelora::testing {
 namespace {
 
 const Chunk header { 0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
     0x00 };
 
-// Either a record or an error text: never both, never neither.
+// Either a record or an error text: never both, never neither. What is salvaged from a
+// record is written as a file that reads back whole, to the same values, and is written
+// again byte for byte: the next start finds what this one kept.
 void ExpectRecordOrError(const std::vector<std::uint8_t>& bytes)
 {
     PlayerData data;
     const std::string error = PlayerDataRecord::Decode(bytes, data);
     const NrbfReader::Result read = NrbfReader::Read(bytes);
     EXPECT_EQ(read.ok, read.error.empty());
+    EXPECT_LE(read.builtBytes, NrbfReader::builtBytesBase + NrbfReader::builtBytesPerByte * bytes.size());
     if (!read.ok) {
         EXPECT_FALSE(error.empty());
     }
+
+    PlayerData salvaged;
+    const PlayerDataRecord::Reading reading = PlayerDataRecord::Read(bytes, salvaged);
+    if (!reading.problem.empty())
+        return;
+    const std::vector<std::uint8_t> mended = PlayerDataRecord::Encode(salvaged, reading.unknownMembers);
+    PlayerData readBack;
+    const PlayerDataRecord::Reading again = PlayerDataRecord::Read(mended, readBack);
+    ASSERT_EQ(again.problem, "");
+    EXPECT_FALSE(again.IsDamaged()) << again.Describe();
+    EXPECT_EQ(readBack, salvaged);
+    EXPECT_EQ(again.unknownMembers, reading.unknownMembers);
+    EXPECT_EQ(PlayerDataRecord::Encode(readBack, again.unknownMembers), mended);
+}
+
+// How many mutated files the fuzz tests try: PIXELORA_FUZZ_RUNS for a long run.
+int FuzzRuns(int usual)
+{
+    const char* runs = std::getenv("PIXELORA_FUZZ_RUNS");
+    return runs != nullptr && std::atoi(runs) > 0 ? std::atoi(runs) : usual;
+}
+
+// Records to mutate: this version's, one with members of a newer version (a text, a nested
+// object, an array written after the record), and one with a member of another type.
+std::vector<std::vector<std::uint8_t>> FuzzSeeds()
+{
+    PlayerData sample;
+    sample.highScoreTetris = 123456;
+    sample.gift = std::string(150, 'g');
+    std::vector<TestMember> newer = MembersOf(PlayerDataRecord::Encode(sample));
+    newer.push_back({ { "nickname", NrbfBinaryType::String, NrbfPrimitiveType::Null },
+        Join({ { 0x06, 0x04, 0, 0, 0, 0x03 }, "abc" }) });
+    newer.push_back({ { "stats", NrbfBinaryType::Class, NrbfPrimitiveType::Null, "Stats", 2 },
+        Join({ { 0x05, 0x05, 0, 0, 0, 0x05 }, "Stats", { 0x01, 0, 0, 0, 0x04 }, "wins", { 0x00, 0x08, 0x02, 0, 0, 0 },
+            { 0x09, 0, 0, 0 } }) });
+    newer.push_back({ { "history", NrbfBinaryType::PrimitiveArray, NrbfPrimitiveType::Int32 },
+        Join({ { 0x09, 0x06, 0, 0, 0 } }) });
+    newer.push_back({ { "note", NrbfBinaryType::Object, NrbfPrimitiveType::Null }, Join({ { 0x0A } }) });
+    const std::vector<std::uint8_t> history { 0x0F, 0x06, 0, 0, 0, 0x02, 0, 0, 0, 0x08, 1, 0, 0, 0, 2, 0, 0, 0 };
+    std::vector<TestMember> retyped = MembersOf(PlayerDataRecord::Encode(sample));
+    MemberNamed(retyped, "vibrateDuration").info.primitiveType = NrbfPrimitiveType::Int32;
+    MemberNamed(retyped, "vibrateDuration").value = Int32Bytes(35);
+    return { PlayerDataRecord::Encode(sample), BuildRecord(newer, history), BuildRecord(retyped) };
 }
 
 std::vector<std::uint8_t> Mutate(std::vector<std::uint8_t> bytes, std::mt19937& random)
@@ -66,15 +114,46 @@ std::vector<std::uint8_t> Mutate(std::vector<std::uint8_t> bytes, std::mt19937& 
 
 TEST(NrbfReaderRobustness, MutatedFilesGiveARecordOrAnError)
 {
-    PlayerData sample;
-    sample.highScoreTetris = 123456;
-    sample.gift = std::string(150, 'g');
-    const std::vector<std::uint8_t> valid = PlayerDataRecord::Encode(sample);
+    const std::vector<std::vector<std::uint8_t>> seeds = FuzzSeeds();
     std::mt19937 random(20261222);
-    for (int i = 0; i < 600; ++i) {
-        const std::vector<std::uint8_t> bytes = Mutate(valid, random);
+    const int runs = FuzzRuns(600);
+    for (int i = 0; i < runs; ++i) {
+        const std::vector<std::uint8_t> bytes = Mutate(seeds[static_cast<std::size_t>(i) % seeds.size()], random);
         ExpectRecordOrError(Mutate(bytes, random));
         ExpectRecordOrError(bytes);
+        if (::testing::Test::HasFailure())
+            break;
+    }
+}
+
+// The same mutated files, loaded as a start loads them: the start goes on, a damaged file is
+// kept aside byte for byte, and the file left behind reads whole.
+TEST_F(SaveManagerTest, MutatedSavedFilesAreLoadedMendedAndKept)
+{
+    const std::vector<std::vector<std::uint8_t>> seeds = FuzzSeeds();
+    std::mt19937 random(20261223);
+    const int runs = FuzzRuns(600) / 10;
+    for (int i = 0; i < runs; ++i) {
+        const std::vector<std::uint8_t> bytes = Mutate(seeds[static_cast<std::size_t>(i) % seeds.size()], random);
+        std::filesystem::remove_all(directory);
+        std::filesystem::create_directories(directory);
+        SaveManager::ResetToDefaults();
+        WriteBytes(SavedFile(), bytes);
+
+        SaveManager::LoadFile();
+
+        const std::vector<std::string> lines = Log::TakeLines();
+        const bool keptAside = std::filesystem::exists(directory / "playerInfo.dat.damaged");
+        EXPECT_EQ(lines.size(), keptAside ? 1u : 0u);
+        if (keptAside) {
+            EXPECT_EQ(ReadBytes(directory / "playerInfo.dat.damaged"), bytes);
+        }
+        PlayerData onDisk;
+        ASSERT_EQ(PlayerDataRecord::Decode(ReadBytes(SavedFile()), onDisk), "");
+        EXPECT_EQ(onDisk.highScoreTetris, SaveManager::highScoreTetris);
+        EXPECT_EQ(onDisk.gift, SaveManager::gift);
+        if (::testing::Test::HasFailure())
+            break;
     }
 }
 
@@ -119,6 +198,50 @@ TEST(NrbfReaderRobustness, HostileSizesAreRefused)
         EXPECT_FALSE(read.ok) << test.name;
         EXPECT_NE(read.error.find(test.error), std::string::npos) << test.name << ": " << read.error;
     }
+}
+
+// One class of 16 members with names of 4096 bytes, then `objects` objects reusing it, each
+// member null.
+std::vector<std::uint8_t> ManyObjectsOfOneClass(int objects)
+{
+    std::vector<std::uint8_t> bytes = Join({ header, { 0x0C, 0x02, 0, 0, 0, 0x01 }, "L", { 0x03, 0x01, 0, 0, 0, 0x01 }, "C",
+        { 0x10, 0, 0, 0 } });
+    for (int member = 0; member < 16; ++member) {
+        const std::vector<std::uint8_t> name = Join({ { 0x80, 0x20 } }); // a length of 4096
+        bytes.insert(bytes.end(), name.begin(), name.end());
+        bytes.push_back(static_cast<std::uint8_t>('a' + member));
+        bytes.insert(bytes.end(), 4095, 'm');
+    }
+    const std::vector<std::uint8_t> tail = Join({ { 0x02, 0, 0, 0, 0x0D, 0x10 } }); // library, 16 nulls
+    bytes.insert(bytes.end(), tail.begin(), tail.end());
+    for (int object = 0; object < objects; ++object) {
+        const std::vector<std::uint8_t> reuse = Join({ { 0x01 }, Int32Bytes(100 + object), { 0x01, 0, 0, 0, 0x0D, 0x10 } });
+        bytes.insert(bytes.end(), reuse.begin(), reuse.end());
+    }
+    bytes.push_back(0x0B);
+    return bytes;
+}
+
+TEST(NrbfReaderRobustness, ObjectsOfOneClassShareItsNamesAndMemoryStaysWithinAMultipleOfTheFile)
+{
+    const NrbfReader::Result two = NrbfReader::Read(ManyObjectsOfOneClass(2));
+    ASSERT_TRUE(two.ok) << two.error;
+    ASSERT_EQ(two.document.classes.size(), 3u);
+    EXPECT_EQ(two.document.classes[0].layout.get(), two.document.classes[2].layout.get());
+
+    // About 110 KB: once it cost some 270 MB, a copy of every name for every object.
+    const std::vector<std::uint8_t> crafted = ManyObjectsOfOneClass(4000);
+    const std::size_t limit = NrbfReader::builtBytesBase + NrbfReader::builtBytesPerByte * crafted.size();
+    const NrbfReader::Result forTheRecord = NrbfReader::Read(crafted, "PlayerData");
+    EXPECT_TRUE(forTheRecord.ok) << forTheRecord.error;
+    EXPECT_LT(forTheRecord.builtBytes, 4 * crafted.size());
+    const NrbfReader::Result everything = NrbfReader::Read(crafted);
+    EXPECT_LE(everything.builtBytes, limit);
+    if (!everything.ok) {
+        EXPECT_NE(everything.error.find("would take more than"), std::string::npos) << everything.error;
+    }
+    PlayerData data;
+    EXPECT_EQ(PlayerDataRecord::Decode(crafted, data), "no PlayerData record in the data");
 }
 
 TEST(NrbfReaderRobustness, ManyNullsInOneRunAreCheap)

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "platform/Log.h"
+#include "save/NrbfReader.h"
+#include "save/NrbfWriter.h"
+#include "save/PlayerData.h"
+#include "save/PlayerDataRecord.h"
 #include "save/SaveManager.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +15,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -24,6 +29,7 @@ struct Chunk {
             bytes.push_back(static_cast<std::uint8_t>(value));
     }
     Chunk(const char* text) : bytes(text, text + std::char_traits<char>::length(text)) { }
+    Chunk(std::vector<std::uint8_t> raw) : bytes(std::move(raw)) { }
 
     std::vector<std::uint8_t> bytes;
 };
@@ -46,6 +52,67 @@ inline void WriteBytes(const std::filesystem::path& path, const std::vector<std:
 {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+inline std::vector<std::uint8_t> Int32Bytes(std::int32_t value)
+{
+    const auto bits = static_cast<std::uint32_t>(value);
+    return { static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8), static_cast<std::uint8_t>(bits >> 16),
+        static_cast<std::uint8_t>(bits >> 24) };
+}
+
+// A member of a hand-built PlayerData record: its name and type as the class record gives
+// them, and the bytes of its value.
+struct TestMember {
+    NrbfWriter::MemberInfo info;
+    std::vector<std::uint8_t> value;
+};
+
+// The members of a record as written, to be changed one by one.
+inline std::vector<TestMember> MembersOf(const std::vector<std::uint8_t>& bytes)
+{
+    const NrbfReader::Result read = NrbfReader::Read(bytes);
+    EXPECT_TRUE(read.ok) << read.error;
+    const NrbfDocument::ClassObject* found = read.document.FindClassByName(PlayerDataRecord::className);
+    if (found == nullptr)
+        throw std::logic_error("no PlayerData record");
+    const NrbfDocument::ClassObject& record = *found;
+    std::vector<TestMember> members;
+    for (std::size_t index = 0; index < record.MemberCount(); ++index) {
+        const NrbfDocument::MemberType type = record.TypeOfMember(index);
+        const NrbfDocument::Extent extent = record.valueExtents[index];
+        members.push_back({ { record.MemberName(index), type.binaryType, type.primitiveType, type.className, type.libraryId },
+            { bytes.begin() + static_cast<std::ptrdiff_t>(extent.begin), bytes.begin() + static_cast<std::ptrdiff_t>(extent.end) } });
+    }
+    return members;
+}
+
+inline TestMember& MemberNamed(std::vector<TestMember>& members, std::string_view name)
+{
+    for (TestMember& member : members) {
+        if (member.info.name == name)
+            return member;
+    }
+    throw std::logic_error("no member " + std::string(name));
+}
+
+// Header, library 2, the record (object 1), `after` (records following it), message end.
+inline std::vector<std::uint8_t> BuildRecord(const std::vector<TestMember>& members,
+    const std::vector<std::uint8_t>& after = {}, const std::vector<std::uint8_t>& before = {})
+{
+    NrbfWriter writer;
+    writer.WriteSerializationHeader(1, -1, 1, 0);
+    writer.WriteBinaryLibrary(2, PlayerDataRecord::libraryName);
+    writer.WriteRaw(before);
+    std::vector<NrbfWriter::MemberInfo> infos;
+    for (const TestMember& member : members)
+        infos.push_back(member.info);
+    writer.WriteClassWithMembersAndTypes(1, PlayerDataRecord::className, infos, 2);
+    for (const TestMember& member : members)
+        writer.WriteRaw(member.value);
+    writer.WriteRaw(after);
+    writer.WriteMessageEnd();
+    return writer.Bytes();
 }
 
 // Every test starts the application afresh: default values, an empty data directory
