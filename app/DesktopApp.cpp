@@ -262,6 +262,10 @@ void DesktopApp::InstallPlatform()
     platform.sound = &m_sound;
     platform.vibrator = &m_vibrator;
     platform.links = &m_links;
+    platform.share = &m_share;
+    // A screenshot is taken of a fresh console that reads nothing from outside.
+    if (m_options.screenshotFile.empty())
+        platform.http = &m_http;
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(m_renderer, &width, &height);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppOptions.h"
+#include "ClipboardShareSheet.h"
 #include "ConsoleDriver.h"
 #include "ControllerVibrator.h"
 #include "DesktopLinkOpener.h"
@@ -13,6 +14,7 @@
 #include "SkinPalette.h"
 #include "TextCache.h"
 
+#include "CurlHttpClient.h"
 #include "console/Console.h"
 
 #include <SDL.h>
@@ -102,6 +104,9 @@ private:
     GameControllers m_controllers;
     ControllerVibrator m_vibrator { m_controllers };
     DesktopLinkOpener m_links;
+    ClipboardShareSheet m_share;
+    // Outlives the console, whose remote version request it runs.
+    CurlHttpClient m_http;
 
     std::ofstream m_record;
     std::unique_ptr<Console> m_console;

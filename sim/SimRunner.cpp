@@ -1,15 +1,18 @@
 #include "SimRunner.h"
 
 #include "CommandLineCheck.h"
+#include "CurlHttpClient.h"
+#include "HandOverHttpClient.h"
 #include "SimScript.h"
 #include "console/Console.h"
 #include "core/Keyboard.h"
 #include "data/DataError.h"
 #include "platform/CallRecord.h"
 #include "platform/HeadlessVibrator.h"
-#include "platform/LinkOpener.h"
+#include "platform/LoggingLinkOpener.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
+#include "platform/ShareSheet.h"
 #include "platform/SoundOutput.h"
 #include "save/SaveManager.h"
 
@@ -216,8 +219,12 @@ void Dump(Console& console, const std::string& what, std::ostream& out)
 }
 
 // Runs the commands; stops early once the application has quit.
-void Run(Console& console, const std::vector<SimCommand>& commands, std::ostream& out)
+void Run(Console& console, HandOverHttpClient& http, const std::vector<SimCommand>& commands, std::ostream& out)
 {
+    auto runFrame = [&console, &http] {
+        http.BeforeFrame(console.GetWorld().Clock().FrameCount() + 1);
+        console.RunFrame();
+    };
     for (const SimCommand& command : commands) {
         // The game quit itself (the exit menu): the run ends after its save, as with `app quit`.
         if (console.HasQuit())
@@ -225,7 +232,7 @@ void Run(Console& console, const std::vector<SimCommand>& commands, std::ostream
         switch (command.kind) {
         case SimCommand::Kind::Frames:
             for (long long frame = 0; frame < command.frames && !console.HasQuit(); ++frame)
-                console.RunFrame();
+                runFrame();
             break;
         case SimCommand::Kind::Press:
             console.PressButton(command.argument);
@@ -235,7 +242,7 @@ void Run(Console& console, const std::vector<SimCommand>& commands, std::ostream
             break;
         case SimCommand::Kind::Tap:
             console.PressButton(command.argument);
-            console.RunFrame();
+            runFrame();
             console.ReleaseButton(command.argument);
             break;
         case SimCommand::Kind::Click:
@@ -311,12 +318,17 @@ int SimRunner::Main(const std::vector<std::string>& arguments, std::istream& sta
 
     SilentSoundOutput sound;
     HeadlessVibrator vibrator;
-    RecordingLinkOpener links;
+    LoggingLinkOpener links;
+    RecordingShareSheet share;
+    CurlHttpClient curl;
+    HandOverHttpClient http(curl);
     Platform& platform = Platform::Current();
     platform = Platform {};
     platform.sound = &sound;
     platform.vibrator = &vibrator;
     platform.links = &links;
+    platform.share = &share;
+    platform.http = &http;
     // Log lines are for `dump log`; the sim's output stays the script's.
     Log::SetSink(nullptr);
 
@@ -339,7 +351,7 @@ int SimRunner::Main(const std::vector<std::string>& arguments, std::istream& sta
             err << "pixelora-sim: line " << unknown->line << ": unknown UI element \"" << unknown->argument << "\"\n";
             status = exitUsage;
         } else {
-            Run(console, commands, out);
+            Run(console, http, commands, out);
         }
     } catch (const DataError& dataError) {
         err << dataError.what() << '\n';

@@ -15,6 +15,9 @@
 #include "screen/IntroductionMenu.h"
 #include "screen/SettingsMenu.h"
 #include "services/AdvertisingManager.h"
+#include "services/NativeShare.h"
+#include "services/ServicesManager.h"
+#include "services/VersionManager.h"
 
 #include <cstdio>
 #include <functional>
@@ -105,6 +108,9 @@ void Console::CreateManagers()
     m_world->Create<AudioManager>();
     m_world->Create<EasyVibro>();
     m_world->Create<AdvertisingManager>();
+    m_world->Create<ServicesManager>()->BindOperations(m_ui);
+    m_world->Create<VersionManager>()->BindOperations(m_ui);
+    m_world->Create<NativeShare>()->BindOperations(m_ui);
     RegisterAllGames(*games, m_data);
 }
 

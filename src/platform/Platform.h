@@ -5,6 +5,9 @@ namespace pixelora {
 class SoundOutput;
 class Vibrator;
 class LinkOpener;
+class GameService;
+class HttpClient;
+class ShareSheet;
 
 // The platform services the game talks to; each front end supplies its own. A missing one
 // is replaced by a null service.
@@ -12,6 +15,12 @@ struct Platform {
     SoundOutput* sound { nullptr };
     Vibrator* vibrator { nullptr };
     LinkOpener* links { nullptr };
+    // Sharing a text; none: the share button only writes to the log.
+    ShareSheet* share { nullptr };
+    // The remote version record's client; none: no record is fetched.
+    HttpClient* http { nullptr };
+    // An online game service; none: the local one (the local player, local leaderboards).
+    GameService* gameService { nullptr };
     // Display size in pixels, for the narrow-screen layout.
     int displayWidth { 1080 };
     int displayHeight { 1920 };

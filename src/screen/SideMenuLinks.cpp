@@ -47,10 +47,6 @@ void SideMenuLinks::BindOperations(UITree& tree)
     tree.Bind("MoreGames", [this] { MoreGames(); });
     tree.Bind("BuyProVersion", [this] { BuyProVersion(); });
     tree.Bind("Facebook", [this] { Facebook(); });
-    tree.Bind("ShowAllLeaderBoards", [this] { ShowLeaderBoard(0); });
-    tree.Bind("ShowLeaderBoard", [this] { ShowLeaderBoard(1); });
-    tree.Bind("SignInGooglePlayServices", [this] { SignInGooglePlayServices(); });
-    tree.Bind("SignOutGooglePlayServices", [this] { SignOutGooglePlayServices(); });
 }
 
 void SideMenuLinks::ExitGame()
@@ -98,15 +94,6 @@ void SideMenuLinks::Facebook()
         return;
     OpenLink(facebookWebLink);
 }
-
-void SideMenuLinks::ShowLeaderBoard(int leaderboardType)
-{
-    Log::Write("ShowLeaderBoard(" + std::to_string(leaderboardType) + "): the game service is not available yet");
-}
-
-void SideMenuLinks::SignInGooglePlayServices() { Log::Write("SignInGooglePlayServices: the game service is not available yet"); }
-
-void SideMenuLinks::SignOutGooglePlayServices() { Log::Write("SignOutGooglePlayServices: the game service is not available yet"); }
 
 bool SideMenuLinks::OpenLink(const std::string& address)
 {

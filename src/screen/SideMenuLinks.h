@@ -26,10 +26,6 @@ public:
     void MoreGames();
     void BuyProVersion();
     void Facebook();
-    // The game service comes later; until then these only say so in the log.
-    void ShowLeaderBoard(int leaderboardType);
-    void SignInGooglePlayServices();
-    void SignOutGooglePlayServices();
 
     // Configuration values.
     std::string storeLink;

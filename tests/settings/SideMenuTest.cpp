@@ -219,14 +219,18 @@ TEST_F(SideMenuTest, ExitGameQuitsThroughTheQuitEventSoTheSettingsAreSaved)
     EXPECT_FALSE(console->HasQuit());
 }
 
-TEST_F(SideMenuTest, TheGameServiceButtonsOnlyWriteALine)
+TEST_F(SideMenuTest, TheLeaderboardButtonsOpenTheLeaderboardsAsASideMenu)
 {
-    Tap("settings");
-    Log::TakeLines();
-    for (const char* button : { "ShowAllLeaderBoards", "ShowLeaderBoard", "SignInBtn" })
+    for (const char* button : { "ShowAllLeaderBoards", "ShowLeaderBoard" }) {
+        Tap("settings");
         Click(button);
-    EXPECT_EQ(Log::TakeLines().size(), 3u);
-    EXPECT_TRUE(Shown("settingMenu"));
+        Frames(1);
+        EXPECT_FALSE(Shown("settingMenu")) << button;
+        EXPECT_TRUE(Shown("leaderboardMenu")) << button;
+        EXPECT_TRUE(Shown("blankBtn")) << button;
+        Click("leaderboardMenuBack");
+        EXPECT_FALSE(Shown("leaderboardMenu")) << button;
+    }
     EXPECT_TRUE(links.opened.empty());
 }
 
