@@ -56,7 +56,7 @@ HttpAnswer Outcome(Transfer& transfer, CURL* easy, CURLcode result, const char* 
 {
     if (transfer.cancelled.load())
         return Failure("the request was cancelled");
-    if (transfer.bodyTooLong)
+    if (transfer.bodyTooLong || result == CURLE_FILESIZE_EXCEEDED)
         return Failure(transfer.address + ": the answer is longer than "
             + std::to_string(transfer.limits.maxBodyBytes / 1024) + " KiB");
     if (result != CURLE_OK)
