@@ -76,10 +76,6 @@ public:
                     pending.push_back(m_document.topLevelRecords[*holder]);
             }
         }
-        for (const std::int32_t wanted : wantedObjects) {
-            if (!definedObjects.contains(wanted) && !RecordDefining(wanted))
-                return std::nullopt;
-        }
         for (auto library = closure.libraries.begin(); library != closure.libraries.end();) {
             if (definedLibraries.contains(*library)) {
                 library = closure.libraries.erase(library);

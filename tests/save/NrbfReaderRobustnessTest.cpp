@@ -127,7 +127,7 @@ TEST(NrbfReaderRobustness, MutatedFilesGiveARecordOrAnError)
 }
 
 // The same mutated files, loaded as a start loads them: the start goes on, a damaged file is
-// kept aside byte for byte, and the file left behind reads whole.
+// kept aside byte for byte, and the file left behind reads whole to the same values.
 TEST_F(SaveManagerTest, MutatedSavedFilesAreLoadedMendedAndKept)
 {
     const std::vector<std::vector<std::uint8_t>> seeds = FuzzSeeds();
@@ -150,8 +150,12 @@ TEST_F(SaveManagerTest, MutatedSavedFilesAreLoadedMendedAndKept)
         }
         PlayerData onDisk;
         ASSERT_EQ(PlayerDataRecord::Decode(ReadBytes(SavedFile()), onDisk), "");
-        EXPECT_EQ(onDisk.highScoreTetris, SaveManager::highScoreTetris);
-        EXPECT_EQ(onDisk.gift, SaveManager::gift);
+        // The next start is an ordinary one and finds the same values.
+        const auto loaded = SaveManager::DumpFields();
+        SaveManager::ResetToDefaults();
+        SaveManager::LoadFile();
+        EXPECT_EQ(SaveManager::DumpFields(), loaded);
+        EXPECT_TRUE(Log::TakeLines().empty());
         if (::testing::Test::HasFailure())
             break;
     }
