@@ -316,7 +316,7 @@ bool DesktopApp::CreateConsole()
             m_minimized = true;
             RaisePause();
             // The loop stands still while hidden: the save goes to the browser's storage now.
-            WebPage::AfterFrames(m_dataDirectory);
+            WebPage::SyncSavedData(m_dataDirectory);
         } else {
             m_minimized = false;
             RaiseResume();
@@ -347,10 +347,16 @@ int DesktopApp::RunWindow()
     pacer.Start(Clock::now());
 #ifdef __EMSCRIPTEN__
     WebPage::FirstFrameShown();
-    // A browser plays no sound before the first touch anyway: the clips are made once the
-    // console is on the page, so it shows sooner.
+#endif
+    // Opening sound and looking for controllers take tens of milliseconds (a missing sound
+    // device longer; a browser allows no sound before the first touch anyway): done once the
+    // console is on screen, so it shows sooner.
     m_sound.Open();
-    m_controllers.OpenAttached();
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
+        m_controllers.OpenAttached();
+    else
+        Log::Write(std::string("No game controllers: ") + SDL_GetError());
+#ifdef __EMSCRIPTEN__
     // The browser calls back at its animation frames; the pacer turns them into 1/60 s steps.
     // The loop outlives this call (the page keeps it), so what it uses lives on the heap.
     m_pacer = new FramePacer(pacer);
@@ -358,13 +364,6 @@ int DesktopApp::RunWindow()
     WebPage::RunLoop([this] { return StepWindow(*m_pacer, *m_replay); });
     return 0;
 #else
-    // Opening sound and looking for controllers take tens of milliseconds (a missing sound
-    // device longer): done once the console is on screen, so it shows sooner.
-    m_sound.Open();
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
-        m_controllers.OpenAttached();
-    else
-        Log::Write(std::string("No game controllers: ") + SDL_GetError());
     while (StepWindow(pacer, replay))
         WaitForNextFrame(pacer.NextDeadline());
     m_driver->FlushRecord();
@@ -800,7 +799,11 @@ void DesktopApp::Render(bool force)
             if (!m_changedAreas.empty()) {
                 ++m_draws;
                 SDL_RenderFlush(m_renderer);
+#ifdef __EMSCRIPTEN__
+                WebPage::PresentRects(m_window, m_changedAreas.data(), static_cast<int>(m_changedAreas.size()));
+#else
                 SDL_UpdateWindowSurfaceRects(m_window, m_changedAreas.data(), static_cast<int>(m_changedAreas.size()));
+#endif
             }
             return;
         }

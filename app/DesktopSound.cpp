@@ -3,6 +3,9 @@
 #include "ClipSynth.h"
 
 #include "platform/Log.h"
+#ifdef __EMSCRIPTEN__
+#include "WebPage.h"
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -114,6 +117,9 @@ void DesktopSound::Play(SoundChannel channel, std::string_view clipName)
     if (m_paused) {
         m_paused = false;
         SDL_PauseAudioDevice(m_device, 0);
+#ifdef __EMSCRIPTEN__
+        WebPage::SuspendSound(false);
+#endif
     }
 }
 
@@ -137,6 +143,10 @@ void DesktopSound::PauseWhenSilent()
     if (silent) {
         m_paused = true;
         SDL_PauseAudioDevice(m_device, 1);
+#ifdef __EMSCRIPTEN__
+        // A paused device still has the page process silence; a suspended page sound does not.
+        WebPage::SuspendSound(true);
+#endif
     }
 }
 

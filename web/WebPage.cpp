@@ -46,6 +46,9 @@ void WebPage::RunLoop(std::function<bool()> step)
 
 void WebPage::FollowPageSize(SDL_Window* window)
 {
+    static int calls = 0;
+    if (++calls % 15 != 1)
+        return;
     // In device pixels: the page stretches the canvas over its CSS size, so drawing at full
     // resolution stays sharp on a phone's dense screen.
     const int width = EM_ASM_INT({ return Math.round(window.innerWidth * (window.devicePixelRatio || 1)); });
@@ -64,6 +67,15 @@ void WebPage::FirstFrameShown()
 
 void WebPage::AfterFrames(const std::filesystem::path& directory)
 {
+    // A few looks a second are enough, and spare the browser a file read in every frame.
+    static int calls = 0;
+    if (++calls % 15 != 1)
+        return;
+    SyncSavedData(directory);
+}
+
+void WebPage::SyncSavedData(const std::filesystem::path& directory)
+{
     // Compared by content: two saves within a second have the same time and often the same size.
     std::ifstream file(directory / "playerInfo.dat", std::ios::binary);
     if (!file)
@@ -81,6 +93,54 @@ void WebPage::AfterFrames(const std::filesystem::path& directory)
 }
 
 void WebPage::OnVisibility(std::function<void(bool hidden)> handler) { visibilityHandler = std::move(handler); }
+
+void WebPage::PresentRects(SDL_Window* window, const SDL_Rect* rects, int count)
+{
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (surface == nullptr || count <= 0)
+        return;
+    // The picture's bytes are red, green, blue, alpha, as the canvas takes them; the context is
+    // the one SDL made at its first present (until then SDL presents itself).
+    const int handled = EM_ASM_INT({
+        var SDL2 = Module.SDL2;
+        if (!SDL2 || !SDL2.ctx || SDL2.ctxCanvas !== Module.canvas) return 0;
+        var pitch = $0 >> 2;
+        var pixels = $1 >> 2;
+        var rects = $2 >> 2;
+        var count = $3;
+        var width = $4;
+        var height = $5;
+        for (var r = 0; r < count; ++r) {
+            var x = Math.max(0, HEAP32[rects + 4 * r]);
+            var y = Math.max(0, HEAP32[rects + 4 * r + 1]);
+            var w = Math.min(width - x, HEAP32[rects + 4 * r + 2]);
+            var h = Math.min(height - y, HEAP32[rects + 4 * r + 3]);
+            if (w <= 0 || h <= 0) continue;
+            var image = SDL2.ctx.createImageData(w, h);
+            var target = new Int32Array(image.data.buffer);
+            for (var row = 0; row < h; ++row) {
+                var from = pixels + (y + row) * pitch + x;
+                target.set(HEAP32.subarray(from, from + w), row * w);
+            }
+            var bytes = image.data;
+            for (var i = 3; i < bytes.length; i += 4) bytes[i] = 255;
+            SDL2.ctx.putImageData(image, x, y);
+        }
+        return 1;
+    }, surface->pitch, surface->pixels, rects, count, surface->w, surface->h);
+    if (handled == 0)
+        SDL_UpdateWindowSurfaceRects(window, rects, count);
+}
+
+void WebPage::SuspendSound(bool suspended)
+{
+    EM_ASM({
+        var audio = Module.SDL2 && Module.SDL2.audioContext;
+        if (!audio) return;
+        if ($0 && audio.state === "running") audio.suspend();
+        else if (!$0 && audio.state === "suspended") audio.resume();
+    }, suspended ? 1 : 0);
+}
 
 void WebPage::OpenLink(const std::string& address)
 {
