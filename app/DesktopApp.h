@@ -14,7 +14,11 @@
 #include "SkinPalette.h"
 #include "TextCache.h"
 
+#ifdef __EMSCRIPTEN__
+#include "FetchHttpClient.h"
+#else
 #include "CurlHttpClient.h"
+#endif
 #include "console/Console.h"
 
 #include <SDL.h>
@@ -106,7 +110,11 @@ private:
     DesktopLinkOpener m_links;
     ClipboardShareSheet m_share;
     // Outlives the console, whose remote version request it runs.
+#ifdef __EMSCRIPTEN__
+    FetchHttpClient m_http;
+#else
     CurlHttpClient m_http;
+#endif
 
     std::ofstream m_record;
     std::unique_ptr<Console> m_console;

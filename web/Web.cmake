@@ -17,14 +17,15 @@ add_custom_target(pixelora_page_data DEPENDS ${CMAKE_BINARY_DIR}/page-data.stamp
 
 file(GLOB PIXELORA_APP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/*.cpp)
 list(FILTER PIXELORA_APP_SOURCES EXCLUDE REGEX ".*/main\\.cpp$")
-add_executable(pixelora ${CMAKE_SOURCE_DIR}/app/main.cpp ${PIXELORA_APP_SOURCES} ${CMAKE_SOURCE_DIR}/web/WebPage.cpp)
+add_executable(pixelora ${CMAKE_SOURCE_DIR}/app/main.cpp ${PIXELORA_APP_SOURCES} ${CMAKE_SOURCE_DIR}/web/WebPage.cpp
+    ${CMAKE_SOURCE_DIR}/web/FetchHttpClient.cpp)
 target_include_directories(pixelora PRIVATE ${CMAKE_SOURCE_DIR}/app ${CMAKE_SOURCE_DIR}/web)
 target_link_libraries(pixelora PRIVATE pixelora_simlib SDL2::SDL2-static SDL2_mixer::SDL2_mixer-static
     SDL2_ttf::SDL2_ttf-static ${PIXELORA_FREETYPE})
 # SDL2's headers as plain include paths, so they are found before the toolchain's own SDL 1 ones.
 set_target_properties(pixelora PROPERTIES SUFFIX ".html" NO_SYSTEM_FROM_IMPORTED ON)
 target_link_options(pixelora PRIVATE
-    -Oz -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -lidbfs.js
+    -Oz -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -sFETCH=1 -lidbfs.js
     -sEXPORTED_FUNCTIONS=_main,_pixelora_dump_screen,_pixelora_element_center,_pixelora_state,_pixelora_saved,_pixelora_visibility
     -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString
     # Read from a file: the names begin with a dollar, which the build tools would expand.

@@ -16,6 +16,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <cctype>
+#include <cerrno>
 
 namespace pixelora {
 
@@ -36,10 +39,12 @@ std::int32_t VersionCodeFromConfig()
 float TimeoutFromConfig()
 {
     const std::string text = Config::Get("remoteVersionTimeout", "10");
-    float seconds = 0.0f;
-    const auto [stop, problem] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-    if (text.empty() || problem != std::errc() || stop != text.data() + text.size() || !std::isfinite(seconds)
-        || seconds < 0.1f || seconds > maxTimeoutSeconds)
+    // strtof rather than from_chars: the web toolchain's library has no floating-point from_chars.
+    char* stop = nullptr;
+    errno = 0;
+    const float seconds = text.empty() ? 0.0f : std::strtof(text.c_str(), &stop);
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text.front())) != 0 || errno == ERANGE
+        || stop != text.c_str() + text.size() || !std::isfinite(seconds) || seconds < 0.1f || seconds > maxTimeoutSeconds)
         throw DataError("config: remoteVersionTimeout: must be a number of seconds from 0.1 to 60, not \"" + text + "\"");
     return seconds;
 }
