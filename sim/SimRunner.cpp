@@ -25,6 +25,8 @@
 #include <iostream>
 #include <optional>
 
+#include <unistd.h>
+
 namespace pixelora {
 
 namespace {
@@ -218,14 +220,47 @@ void Dump(Console& console, const std::string& what, std::ostream& out)
     }
 }
 
-// Runs the commands; stops early once the application has quit.
-void Run(Console& console, HandOverHttpClient& http, const std::vector<SimCommand>& commands, std::ostream& out)
+// Whether the stream can be read again from where it stands (a file, a string; not a pipe).
+bool Rereadable(std::istream& input)
+{
+    const std::istream::pos_type here = input.tellg();
+    if (here == std::istream::pos_type(-1)) {
+        input.clear();
+        return false;
+    }
+    input.seekg(here);
+    return !input.fail();
+}
+
+// Copies the stream into a temporary file (removed at once, kept open) and leaves it at its start.
+bool SpoolInto(std::istream& input, std::fstream& spool)
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "pixelora-sim-script-XXXXXX").string();
+    const int descriptor = mkstemp(pattern.data());
+    if (descriptor < 0)
+        return false;
+    close(descriptor);
+    spool.open(pattern, std::ios::in | std::ios::out | std::ios::trunc | std::ios::binary);
+    std::error_code ignored;
+    std::filesystem::remove(pattern, ignored);
+    if (!spool)
+        return false;
+    spool << input.rdbuf();
+    spool.flush();
+    spool.clear();
+    spool.seekg(0);
+    return !spool.fail();
+}
+
+// Runs the commands as they are read; stops early once the application has quit.
+void Run(Console& console, HandOverHttpClient& http, SimScript& script, std::istream& input, std::ostream& out)
 {
     auto runFrame = [&console, &http] {
         http.BeforeFrame(console.GetWorld().Clock().FrameCount() + 1);
         console.RunFrame();
     };
-    for (const SimCommand& command : commands) {
+    std::string ignored;
+    for (SimCommand command; script.ReadNext(input, command, ignored);) {
         // The game quit itself (the exit menu): the run ends after its save, as with `app quit`.
         if (console.HasQuit())
             return;
@@ -279,24 +314,45 @@ int SimRunner::Main(const std::vector<std::string>& arguments, std::istream& sta
     if (!parsed)
         return exitUsage;
 
-    SimScript script;
-    std::string error;
+    // The script is read twice: checked whole before anything runs (a malformed line stops the
+    // run before it starts), then read again as it runs, so memory stays flat however long it
+    // is. Standard input that cannot be read twice (a pipe) is kept in a temporary file first.
+    std::ifstream file;
+    std::fstream spool;
+    std::istream* input = &standardInput;
+    std::string where;
     if (parsed->script.empty() || parsed->script == "-") {
-        if (!script.Parse(standardInput, error)) {
-            err << "pixelora-sim: " << error << '\n';
-            return exitUsage;
+        if (!Rereadable(standardInput)) {
+            if (!SpoolInto(standardInput, spool)) {
+                err << "pixelora-sim: cannot keep the script from standard input in a temporary file\n";
+                return exitFailure;
+            }
+            input = &spool;
         }
     } else {
-        std::ifstream file(parsed->script);
+        file.open(parsed->script);
         if (!file) {
             err << "pixelora-sim: cannot open " << parsed->script << '\n';
             return exitFailure;
         }
-        if (!script.Parse(file, error)) {
-            err << "pixelora-sim: " << parsed->script << ": " << error << '\n';
-            return exitUsage;
-        }
+        input = &file;
+        where = parsed->script + ": ";
     }
+    const std::istream::pos_type start = input->tellg();
+    SimScript script;
+    std::string error;
+    bool clicks = false;
+    for (SimCommand command; script.ReadNext(*input, command, error);)
+        clicks = clicks || command.kind == SimCommand::Kind::Click;
+    if (!error.empty()) {
+        err << "pixelora-sim: " << where << error << '\n';
+        return exitUsage;
+    }
+    auto rewind = [&] {
+        input->clear();
+        input->seekg(start);
+        script.Rewind();
+    };
 
     std::optional<TemporaryDirectory> temporary;
     std::string dataDirectory = parsed->dataDirectory;
@@ -342,16 +398,21 @@ int SimRunner::Main(const std::vector<std::string>& arguments, std::istream& sta
     int status = 0;
     try {
         Console console(options);
-        const auto& commands = script.Commands();
-        const auto unknown = std::find_if(commands.begin(), commands.end(), [&console](const SimCommand& command) {
-            return command.kind == SimCommand::Kind::Click && console.Ui().Find(command.argument) == nullptr;
-        });
         // No early return: the platform must not keep pointers to this run's devices.
-        if (unknown != commands.end()) {
+        std::optional<SimCommand> unknown;
+        if (clicks) {
+            rewind();
+            for (SimCommand command; !unknown && script.ReadNext(*input, command, error);) {
+                if (command.kind == SimCommand::Kind::Click && console.Ui().Find(command.argument) == nullptr)
+                    unknown = std::move(command);
+            }
+        }
+        if (unknown) {
             err << "pixelora-sim: line " << unknown->line << ": unknown UI element \"" << unknown->argument << "\"\n";
             status = exitUsage;
         } else {
-            Run(console, http, commands, out);
+            rewind();
+            Run(console, http, script, *input, out);
         }
     } catch (const DataError& dataError) {
         err << dataError.what() << '\n';

@@ -1,6 +1,8 @@
 #include "SimScript.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
@@ -46,41 +48,70 @@ const std::vector<std::string>& SimScript::DumpNames()
 bool SimScript::Parse(std::istream& input, std::string& error)
 {
     m_commands.clear();
-    std::string text;
-    int line = 0;
-    long long totalFrames = 0;
-    while (std::getline(input, text)) {
-        ++line;
-        auto command = ParseLine(text, line, error);
+    Rewind();
+    error.clear();
+    SimCommand command;
+    while (ReadNext(input, command, error))
+        m_commands.push_back(command);
+    return error.empty();
+}
+
+void SimScript::Rewind()
+{
+    m_line = 0;
+    m_totalFrames = 0;
+}
+
+bool SimScript::ReadNext(std::istream& input, SimCommand& command, std::string& error)
+{
+    error.clear();
+    while (std::getline(input, m_text)) {
+        ++m_line;
+        auto parsed = ParseLine(m_text, m_line, error);
         if (!error.empty()) {
-            error = "line " + std::to_string(line) + ": " + error;
+            error = "line " + std::to_string(m_line) + ": " + error;
             return false;
         }
-        if (command) {
-            if (command->kind == SimCommand::Kind::Frames) {
-                totalFrames += command->frames;
-                if (totalFrames > maxFrames) {
-                    error = "line " + std::to_string(line) + ": the script runs more than " + std::to_string(maxFrames)
-                        + " frames in all, which could not end in a day";
-                    return false;
-                }
+        if (!parsed)
+            continue;
+        if (parsed->kind == SimCommand::Kind::Frames) {
+            m_totalFrames += parsed->frames;
+            if (m_totalFrames > maxFrames) {
+                error = "line " + std::to_string(m_line) + ": the script runs more than " + std::to_string(maxFrames)
+                    + " frames in all, which could not end in a day";
+                return false;
             }
-            m_commands.push_back(*command);
         }
+        command = std::move(*parsed);
+        return true;
     }
-    return true;
+    return false;
 }
 
 std::optional<SimCommand> SimScript::ParseLine(const std::string& rawText, int line, std::string& error) const
 {
-    std::string text = rawText.substr(0, rawText.find('#'));
-    std::istringstream words(text);
-    std::vector<std::string> parts;
-    for (std::string word; words >> word;)
-        parts.push_back(word);
+    // Words split by hand into short strings that need no allocation: a long random-play script
+    // spends most of its reading here. A fifth word is never needed: four say "too many" already.
+    struct Words {
+        std::array<std::string, 4> word;
+        std::size_t count { 0 };
+        std::size_t size() const { return count; }
+        bool empty() const { return count == 0; }
+        const std::string& operator[](std::size_t index) const { return word[index]; }
+    } parts;
+    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; };
+    const std::size_t end = std::min(rawText.find('#'), rawText.size());
+    for (std::size_t at = 0; at < end && parts.count < parts.word.size();) {
+        while (at < end && space(rawText[at]))
+            ++at;
+        const std::size_t start = at;
+        while (at < end && !space(rawText[at]))
+            ++at;
+        if (at > start)
+            parts.word[parts.count++].assign(rawText, start, at - start);
+    }
     if (parts.empty())
         return std::nullopt;
-
     SimCommand command;
     command.line = line;
     const std::string& verb = parts[0];
@@ -95,6 +126,15 @@ std::optional<SimCommand> SimScript::ParseLine(const std::string& rawText, int l
     if (verb == "frames" || verb == "seconds") {
         if (!expectArguments(1, verb == "frames" ? "frames N" : "seconds S"))
             return std::nullopt;
+        // The common case at once: a plain whole number of frames, well under the limit.
+        if (verb == "frames" && parts[1].size() <= 12
+            && parts[1].find_first_not_of("0123456789") == std::string::npos) {
+            const auto [end, problem] = std::from_chars(parts[1].data(), parts[1].data() + parts[1].size(), command.frames);
+            if (problem == std::errc() && end == parts[1].data() + parts[1].size()) {
+                command.kind = SimCommand::Kind::Frames;
+                return command;
+            }
+        }
         // Read as a double either way, so that an over-long number is "too many" rather than malformed.
         double asked = 0.0;
         try {

@@ -29,7 +29,8 @@ struct SimCommand {
     int line { 0 };
 };
 
-// Reads a whole script before anything runs, so a malformed line stops the run before it starts.
+// A pixelora-sim script: read whole (Parse) or a command at a time (ReadNext), so a run can check
+// it all before anything runs and then read it again as it runs, holding one line at a time.
 class SimScript {
 public:
     // A day of the fastest headless running (some 12 million frames a second on the logo) is
@@ -44,12 +45,21 @@ public:
     // Parses the script; on the first malformed line returns false with "line N: what is wrong".
     bool Parse(std::istream& input, std::string& error);
 
+    // Reads the script one command at a time, keeping none: the next command into `command`,
+    // false at the end or on a malformed line (then with `error` as Parse gives it). The frame
+    // total is checked as Parse checks it. Start again with Rewind.
+    bool ReadNext(std::istream& input, SimCommand& command, std::string& error);
+    void Rewind();
+
     const std::vector<SimCommand>& Commands() const { return m_commands; }
 
 private:
     std::optional<SimCommand> ParseLine(const std::string& text, int line, std::string& error) const;
 
     std::vector<SimCommand> m_commands;
+    std::string m_text;
+    int m_line { 0 };
+    long long m_totalFrames { 0 };
 };
 
 } // namespace pixelora
