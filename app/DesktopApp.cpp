@@ -16,6 +16,9 @@
 #include "WebPage.h"
 #else
 #include <SDL_image.h>
+#include <SDL_syswm.h>
+
+#include <poll.h>
 #endif
 
 #include <algorithm>
@@ -364,6 +367,7 @@ int DesktopApp::RunWindow()
     WebPage::RunLoop([this] { return StepWindow(*m_pacer, *m_replay); });
     return 0;
 #else
+    FindDisplayConnection();
     while (StepWindow(pacer, replay))
         WaitForNextFrame(pacer.NextDeadline());
     m_driver->FlushRecord();
@@ -377,8 +381,13 @@ int DesktopApp::RunWindow()
 bool DesktopApp::StepWindow(FramePacer& pacer, ScriptPlayer& replay)
 {
     SDL_Event event;
-    while (SDL_PollEvent(&event))
-        HandleEvent(event);
+    // Waiting on the display's connection took the input as it came; SDL's other sources (a
+    // controller plugged in) are looked at every few frames.
+    if (m_displayConnection < 0 || m_pumpDue || m_iterations % 8 == 0) {
+        m_pumpDue = false;
+        while (SDL_PollEvent(&event))
+            HandleEvent(event);
+    }
     if (!m_running)
         return false;
 #ifdef __EMSCRIPTEN__
@@ -416,6 +425,16 @@ bool DesktopApp::StepWindow(FramePacer& pacer, ScriptPlayer& replay)
     return true;
 }
 
+void DesktopApp::FindDisplayConnection()
+{
+#if defined(SDL_VIDEO_DRIVER_X11) && !defined(__EMSCRIPTEN__)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(m_window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11)
+        m_displayConnection = ConnectionNumber(info.info.x11.display);
+#endif
+}
+
 void DesktopApp::WaitForNextFrame(Clock::time_point deadline)
 {
     // With a joystick attached SDL polls it every millisecond while waiting for events, so then
@@ -429,6 +448,25 @@ void DesktopApp::WaitForNextFrame(Clock::time_point deadline)
         const auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now()).count();
         if (left <= 0)
             return;
+#ifndef __EMSCRIPTEN__
+        if (m_displayConnection >= 0) {
+            // Input comes through the display's connection: waiting on it alone spares SDL's own
+            // wait, which looks at every source several times a frame.
+            if (m_pumpDue) {
+                m_pumpDue = false;
+                SDL_Event event;
+                while (SDL_PollEvent(&event))
+                    HandleEvent(event);
+                if (!m_running)
+                    return;
+            }
+            pollfd connection { m_displayConnection, POLLIN, 0 };
+            // Input, or a signal (a termination comes as an event).
+            if (poll(&connection, 1, static_cast<int>((left + 999) / 1000)) != 0)
+                m_pumpDue = true;
+            continue;
+        }
+#endif
         SDL_Event event;
         if (SDL_WaitEventTimeout(&event, static_cast<int>((left + 999) / 1000)) == 0)
             return;
@@ -804,6 +842,8 @@ void DesktopApp::Render(bool force)
 #else
                 SDL_UpdateWindowSurfaceRects(m_window, m_changedAreas.data(), static_cast<int>(m_changedAreas.size()));
 #endif
+                // Showing it read the display's connection, maybe input too.
+                m_pumpDue = true;
             }
             return;
         }
@@ -822,6 +862,7 @@ void DesktopApp::Render(bool force)
     ++m_fullDraws;
     m_screen.Draw(m_renderer, m_console->Ui(), m_cells, held, m_showHelp);
     SDL_RenderPresent(m_renderer);
+    m_pumpDue = true;
 }
 
 } // namespace pixelora

@@ -60,6 +60,8 @@ private:
     bool StepWindow(class FramePacer& pacer, class ScriptPlayer& replay);
     // Until the deadline, handling the input that comes meanwhile.
     void WaitForNextFrame(std::chrono::steady_clock::time_point deadline);
+    // The display's connection, where the window's input arrives (X11), for WaitForNextFrame.
+    void FindDisplayConnection();
     int RunScreenshot();
     // False (with the exit status) when the script cannot be read or is malformed.
     bool LoadScript(const std::string& path, class ScriptPlayer& player, int& status);
@@ -124,6 +126,9 @@ private:
     std::map<std::int64_t, int> m_stickDirections;
 
     bool m_running { true };
+    int m_displayConnection { -1 };
+    // SDL's event sources are to be looked at before waiting again.
+    bool m_pumpDue { true };
     std::uint64_t m_iterations { 0 };
     // The loop's state while the browser drives it.
     class FramePacer* m_pacer { nullptr };

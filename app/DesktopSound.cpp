@@ -24,14 +24,16 @@ DesktopSound::~DesktopSound() { Close(); }
 
 void DesktopSound::Close()
 {
-    if (m_device == 0)
-        return;
-    SDL_CloseAudioDevice(m_device);
+    if (m_device != 0)
+        SDL_CloseAudioDevice(m_device);
     m_device = 0;
+    m_available = false;
     m_paused = true;
     m_channels = {};
     m_clips.clear();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (m_started)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    m_started = false;
 }
 
 void DesktopSound::Open()
@@ -40,6 +42,18 @@ void DesktopSound::Open()
         Log::Write(std::string("No audio device, playing silently: ") + SDL_GetError());
         return;
     }
+    m_started = true;
+    if (!OpenDevice()) {
+        Log::Write(std::string("No audio device, playing silently: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        m_started = false;
+        return;
+    }
+    m_available = true;
+}
+
+bool DesktopSound::OpenDevice()
+{
     SDL_AudioSpec wanted {};
     wanted.freq = 44100;
     wanted.format = AUDIO_S16SYS;
@@ -50,18 +64,21 @@ void DesktopSound::Open()
     SDL_AudioSpec obtained {};
     // Signed 16-bit stereo always (SDL converts for the device); the device's own rate.
     m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-    if (m_device == 0) {
-        Log::Write(std::string("No audio device, playing silently: ") + SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
-    }
+    if (m_device == 0)
+        return false;
     // A device opens paused; the first clip starts it.
     m_paused = true;
-    MakeClips(obtained.freq);
+    m_pausedAt = SDL_GetTicks64();
+    if (obtained.freq != m_rate) {
+        m_rate = obtained.freq;
+        MakeClips(m_rate);
+    }
+    return true;
 }
 
 void DesktopSound::MakeClips(int rate)
 {
+    m_clips.clear();
     const ClipSynth synth(rate);
     for (const std::string& name : ClipSynth::ClipNames()) {
         const std::vector<float> mono = synth.Make(name);
@@ -106,8 +123,13 @@ void DesktopSound::Mix(void* self, Uint8* stream, int bytes)
 void DesktopSound::Play(SoundChannel channel, std::string_view clipName)
 {
     const auto index = static_cast<std::size_t>(channel);
-    if (m_device == 0 || index >= m_channels.size())
+    if (!m_available || index >= m_channels.size())
         return;
+    if (m_device == 0 && !OpenDevice()) {
+        Log::Write(std::string("The audio device is gone, playing silently: ") + SDL_GetError());
+        m_available = false;
+        return;
+    }
     const auto found = m_clips.find(clipName);
     if (found == m_clips.end())
         return;
@@ -135,13 +157,25 @@ void DesktopSound::Stop(SoundChannel channel)
 
 void DesktopSound::PauseWhenSilent()
 {
-    if (m_device == 0 || m_paused)
+    if (m_device == 0)
         return;
+    if (m_paused) {
+#ifndef __EMSCRIPTEN__
+        // (A browser opens sound only from a touch: there it stays open.)
+        if (SDL_GetTicks64() - m_pausedAt >= m_closeAfter) {
+            SDL_CloseAudioDevice(m_device);
+            m_device = 0;
+            m_channels = {};
+        }
+#endif
+        return;
+    }
     SDL_LockAudioDevice(m_device);
     const bool silent = std::all_of(m_channels.begin(), m_channels.end(), [](const Channel& c) { return c.clip == nullptr; });
     SDL_UnlockAudioDevice(m_device);
     if (silent) {
         m_paused = true;
+        m_pausedAt = SDL_GetTicks64();
         SDL_PauseAudioDevice(m_device, 1);
 #ifdef __EMSCRIPTEN__
         // A paused device still has the page process silence; a suspended page sound does not.

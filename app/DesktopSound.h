@@ -17,7 +17,14 @@ namespace pixelora {
 // audio device it stays silent after one log line.
 class DesktopSound final : public SoundOutput {
 public:
-    DesktopSound() = default;
+    // SDL's audio thread still wakes for every buffer while the device is paused, so after this
+    // long paused the device is closed; the next clip opens it again.
+    static constexpr Uint64 closeWhenSilentFor { 3000 };
+
+    explicit DesktopSound(Uint64 closeAfterMilliseconds = closeWhenSilentFor)
+        : m_closeAfter(closeAfterMilliseconds)
+    {
+    }
     ~DesktopSound() override;
     DesktopSound(const DesktopSound&) = delete;
     DesktopSound& operator=(const DesktopSound&) = delete;
@@ -28,11 +35,15 @@ public:
 
     void Play(SoundChannel channel, std::string_view clip) override;
     void Stop(SoundChannel channel) override;
-    // Pauses the device once every channel has ended (from the frame loop).
+    // Pauses the device once every channel has ended, and closes it after a while paused (from
+    // the frame loop).
     void PauseWhenSilent();
 
+    // The device is open (and maybe paused).
     bool IsOpen() const { return m_device != 0; }
     bool IsPaused() const { return m_paused; }
+    // Sound is there to play: the device is open, or closed while silent and opened by the next clip.
+    bool IsAvailable() const { return m_available; }
 
 private:
     struct Clip {
@@ -44,10 +55,16 @@ private:
         std::size_t position { 0 };
     };
     static void Mix(void* self, Uint8* stream, int bytes);
+    bool OpenDevice();
     void MakeClips(int rate);
 
+    Uint64 m_closeAfter;
+    bool m_started { false };
+    bool m_available { false };
     SDL_AudioDeviceID m_device { 0 };
+    int m_rate { 0 };
     bool m_paused { true };
+    Uint64 m_pausedAt { 0 };
     std::map<std::string, Clip, std::less<>> m_clips;
     // Shared with the audio thread, under the device's lock.
     std::array<Channel, 5> m_channels {};
