@@ -25,6 +25,8 @@ const char* ConsoleDriver::ScriptKeyName(Key key)
         return "b";
     case Key::Escape:
         return "escape";
+    case Key::Enter:
+        return "enter";
     }
     return "escape";
 }

@@ -595,7 +595,7 @@ void DesktopApp::HandleEvent(const SDL_Event& event)
         if (event.type == SDL_CONTROLLERBUTTONUP)
             m_router->Release(source);
         else if (const ControllerBinding* binding = KeyBindings::FindControllerButton(button))
-            m_router->Press(source, binding->control);
+            m_router->Press(source, KeyBindings::ControlFor(binding->control, binding->menuKey, MenuOnTop()));
         break;
     }
     case SDL_CONTROLLERAXISMOTION:
@@ -693,8 +693,10 @@ void DesktopApp::HandleKey(const SDL_KeyboardEvent& event)
         Render(true);
         return;
     }
-    m_router->Press(source, binding->control);
+    m_router->Press(source, KeyBindings::ControlFor(binding->control, binding->menuKey, MenuOnTop()));
 }
+
+bool DesktopApp::MenuOnTop() const { return GUIManager::Instance().Focus().TopMenu() != nullptr; }
 
 void DesktopApp::HandleControllerAxis(const SDL_ControllerAxisEvent& event)
 {
@@ -718,9 +720,11 @@ void DesktopApp::HandleControllerAxis(const SDL_ControllerAxisEvent& event)
     if (direction != 0)
         m_router->Release(SourceOf(SourceKind::ControllerStick, stick | (direction > 0 ? 1 : 0)));
     direction = wanted;
-    if (direction != 0)
+    if (direction != 0) {
+        const ConsoleControl control = KeyBindings::StickDirection(horizontal, direction > 0);
         m_router->Press(SourceOf(SourceKind::ControllerStick, stick | (direction > 0 ? 1 : 0)),
-            KeyBindings::StickDirection(horizontal, direction > 0));
+            KeyBindings::ControlFor(control, control.key, MenuOnTop()));
+    }
 }
 
 void DesktopApp::ToLayout(float pixelX, float pixelY, float& x, float& y) const

@@ -84,6 +84,8 @@ private:
     void ToLayout(float pixelX, float pixelY, float& x, float& y) const;
     // The menu button a pointer holds down (drawn pressed), or nullptr.
     const UIElement* HeldMenuButton() const;
+    // A menu or card is on top: the navigation keys are its (see KeyBindings::ControlFor).
+    bool MenuOnTop() const;
     // Draws what changed since the last drawing (all of it when `force`).
     void Render(bool force);
 

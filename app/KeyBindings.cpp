@@ -14,15 +14,15 @@ ConsoleControl Nothing() { return { "", std::nullopt }; }
 const std::vector<KeyBinding>& KeyBindings::Keyboard()
 {
     static const std::vector<KeyBinding> table {
-        { SDLK_LEFT, "Left", ButtonAndKey("left", Key::Left), WindowAction::None, "left" },
-        { SDLK_RIGHT, "Right", ButtonAndKey("right", Key::Right), WindowAction::None, "right" },
-        { SDLK_UP, "Up", ButtonAndKey("up", Key::Up), WindowAction::None, "up" },
-        { SDLK_DOWN, "Down", ButtonAndKey("down", Key::Down), WindowAction::None, "down" },
-        { SDLK_SPACE, "Space", ButtonAndKey("fire", Key::B), WindowAction::None, "rotate / fire" },
-        { SDLK_b, "B", ButtonAndKey("fire", Key::B), WindowAction::None, "rotate / fire" },
-        { SDLK_RETURN, "Enter", Button("start"), WindowAction::None, "start / pause" },
-        { SDLK_KP_ENTER, "Keypad Enter", Button("start"), WindowAction::None, "start / pause" },
-        { SDLK_ESCAPE, "Escape", KeyOnly(Key::Escape), WindowAction::None, "back (closes a menu)" },
+        { SDLK_LEFT, "Left", ButtonAndKey("left", Key::Left), WindowAction::None, "left", Key::Left },
+        { SDLK_RIGHT, "Right", ButtonAndKey("right", Key::Right), WindowAction::None, "right", Key::Right },
+        { SDLK_UP, "Up", ButtonAndKey("up", Key::Up), WindowAction::None, "up", Key::Up },
+        { SDLK_DOWN, "Down", ButtonAndKey("down", Key::Down), WindowAction::None, "down", Key::Down },
+        { SDLK_SPACE, "Space", ButtonAndKey("fire", Key::B), WindowAction::None, "rotate / fire", Key::B },
+        { SDLK_b, "B", ButtonAndKey("fire", Key::B), WindowAction::None, "rotate / fire", Key::B },
+        { SDLK_RETURN, "Enter", Button("start"), WindowAction::None, "start / pause", Key::Enter },
+        { SDLK_KP_ENTER, "Keypad Enter", Button("start"), WindowAction::None, "start / pause", Key::Enter },
+        { SDLK_ESCAPE, "Escape", KeyOnly(Key::Escape), WindowAction::None, "back (closes a menu)", Key::Escape },
         { SDLK_BACKSPACE, "Backspace", Button("exit"), WindowAction::None, "exit button" },
         { SDLK_l, "L", Button("level"), WindowAction::None, "level" },
         { SDLK_s, "S", Button("speed"), WindowAction::None, "speed" },
@@ -42,13 +42,13 @@ const std::vector<KeyBinding>& KeyBindings::Keyboard()
 const std::vector<ControllerBinding>& KeyBindings::Controller()
 {
     static const std::vector<ControllerBinding> table {
-        { SDL_CONTROLLER_BUTTON_DPAD_LEFT, "D-pad left", ButtonAndKey("left", Key::Left), "left" },
-        { SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "D-pad right", ButtonAndKey("right", Key::Right), "right" },
-        { SDL_CONTROLLER_BUTTON_DPAD_UP, "D-pad up", ButtonAndKey("up", Key::Up), "up" },
-        { SDL_CONTROLLER_BUTTON_DPAD_DOWN, "D-pad down", ButtonAndKey("down", Key::Down), "down" },
-        { SDL_CONTROLLER_BUTTON_A, "A", ButtonAndKey("fire", Key::B), "rotate / fire" },
-        { SDL_CONTROLLER_BUTTON_START, "Start", Button("start"), "start / pause" },
-        { SDL_CONTROLLER_BUTTON_BACK, "Back", KeyOnly(Key::Escape), "back / exit" },
+        { SDL_CONTROLLER_BUTTON_DPAD_LEFT, "D-pad left", ButtonAndKey("left", Key::Left), "left", Key::Left },
+        { SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "D-pad right", ButtonAndKey("right", Key::Right), "right", Key::Right },
+        { SDL_CONTROLLER_BUTTON_DPAD_UP, "D-pad up", ButtonAndKey("up", Key::Up), "up", Key::Up },
+        { SDL_CONTROLLER_BUTTON_DPAD_DOWN, "D-pad down", ButtonAndKey("down", Key::Down), "down", Key::Down },
+        { SDL_CONTROLLER_BUTTON_A, "A", ButtonAndKey("fire", Key::B), "rotate / fire; chooses in a menu", Key::B },
+        { SDL_CONTROLLER_BUTTON_START, "Start", Button("start"), "start / pause", Key::Enter },
+        { SDL_CONTROLLER_BUTTON_BACK, "Back", KeyOnly(Key::Escape), "back / exit", Key::Escape },
         { SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "Left shoulder", Button("prev"), "previous game" },
         { SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "Right shoulder", Button("next"), "next game" },
         { SDL_CONTROLLER_BUTTON_X, "X", Button("level"), "level" },
@@ -77,6 +77,11 @@ const ControllerBinding* KeyBindings::FindControllerButton(SDL_GameControllerBut
             return &binding;
     }
     return nullptr;
+}
+
+ConsoleControl KeyBindings::ControlFor(const ConsoleControl& control, std::optional<Key> menuKey, bool menuOnTop)
+{
+    return menuOnTop && menuKey ? KeyOnly(*menuKey) : control;
 }
 
 ConsoleControl KeyBindings::StickDirection(bool horizontal, bool positive)

@@ -23,6 +23,9 @@ struct KeyBinding {
     ConsoleControl control;
     WindowAction action { WindowAction::None };
     const char* description;
+    // What it does while a menu or card is on top: only this key, which moves, chooses or goes
+    // back (so Enter there is not also start/pause for the game under the menu).
+    std::optional<Key> menuKey {};
 };
 
 struct ControllerBinding {
@@ -30,6 +33,7 @@ struct ControllerBinding {
     const char* buttonLabel;
     ConsoleControl control;
     const char* description;
+    std::optional<Key> menuKey {};
 };
 
 // The keyboard and game-controller bindings: one table each, shown in the help overlay and the
@@ -45,6 +49,8 @@ public:
     static const ControllerBinding* FindControllerButton(SDL_GameControllerButton button);
     // The left stick as directions: the console control for a stick direction.
     static ConsoleControl StickDirection(bool horizontal, bool positive);
+    // The control a binding holds now: its menu key while a menu is on top, else its control.
+    static ConsoleControl ControlFor(const ConsoleControl& control, std::optional<Key> menuKey, bool menuOnTop);
 };
 
 } // namespace pixelora

@@ -137,7 +137,7 @@ SDL_Rect ScreenRenderer::Bounds(const UIElement& element)
             add(CellsBounds());
         break;
     case UIKind::Button:
-        if (!element.Picture().empty())
+        if (!element.Picture().empty() || element.IsFocused())
             add(box);
         add(LabelBounds(element, element.Text()));
         break;
@@ -315,6 +315,25 @@ void ScreenRenderer::DrawElement(const UIElement& element)
     }
     for (const auto& child : element.Children())
         DrawElement(*child);
+    if (element.IsFocused())
+        DrawFocus(element);
+}
+
+void ScreenRenderer::DrawFocus(const UIElement& element)
+{
+    // A thick frame in the console's lamp yellow just inside the highlighted choice, over its
+    // picture and caption (inside, so it is redrawn with the element).
+    const UIRect& rect = element.Rect();
+    const SDL_Rect box = ToPixels(rect.x, rect.y, rect.width, rect.height);
+    const int thickness = std::max(2, std::min(static_cast<int>(std::lround(14.0f * m_fit.scale)), std::min(box.w, box.h) / 4));
+    SDL_SetRenderDrawColor(m_renderer, 255, 196, 0, 255);
+    const SDL_Rect sides[] = {
+        { box.x, box.y, box.w, thickness },
+        { box.x, box.y + box.h - thickness, box.w, thickness },
+        { box.x, box.y + thickness, thickness, box.h - 2 * thickness },
+        { box.x + box.w - thickness, box.y + thickness, thickness, box.h - 2 * thickness },
+    };
+    SDL_RenderFillRects(m_renderer, sides, 4);
 }
 
 void ScreenRenderer::DrawPicture(const UIElement& element, const std::string& picture, bool pressed)

@@ -85,6 +85,7 @@ private:
     // The cells of the dot screen and the next-piece display, or of the border column.
     SDL_Rect CellsBounds() const;
     void DrawHelp();
+    void DrawFocus(const UIElement& element);
     SDL_Rect ToPixels(float x, float y, float width, float height) const;
 
     PictureCache& m_pictures;

@@ -25,7 +25,7 @@ ScriptPlayer::ScriptPlayer(const std::vector<SimCommand>& commands)
 
 Key ScriptPlayer::KeyNamed(const std::string& name)
 {
-    for (const Key key : { Key::Left, Key::Right, Key::Up, Key::Down, Key::B, Key::Escape }) {
+    for (const Key key : { Key::Left, Key::Right, Key::Up, Key::Down, Key::B, Key::Escape, Key::Enter }) {
         if (name == ConsoleDriver::ScriptKeyName(key))
             return key;
     }

@@ -118,8 +118,8 @@ std::optional<SimArguments> ParseArguments(const std::vector<std::string>& argum
 
 Key KeyOf(const std::string& name)
 {
-    static const std::array<std::pair<const char*, Key>, 6> keys { { { "left", Key::Left }, { "right", Key::Right },
-        { "up", Key::Up }, { "down", Key::Down }, { "b", Key::B }, { "escape", Key::Escape } } };
+    static const std::array<std::pair<const char*, Key>, 7> keys { { { "left", Key::Left }, { "right", Key::Right },
+        { "up", Key::Up }, { "down", Key::Down }, { "b", Key::B }, { "escape", Key::Escape }, { "enter", Key::Enter } } };
     for (const auto& [keyName, key] : keys) {
         if (name == keyName)
             return key;

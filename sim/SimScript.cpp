@@ -35,7 +35,7 @@ const std::vector<std::string>& SimScript::ButtonNames()
 
 const std::vector<std::string>& SimScript::KeyNames()
 {
-    static const std::vector<std::string> names { "left", "right", "up", "down", "b", "escape" };
+    static const std::vector<std::string> names { "left", "right", "up", "down", "b", "escape", "enter" };
     return names;
 }
 

@@ -17,7 +17,7 @@ public:
     void ReleaseButton(const std::string& button) override { lines.push_back("release " + button); }
     void KeyEvent(Key key, bool down) override
     {
-        static const char* names[] = { "left", "right", "up", "down", "b", "escape" };
+        static const char* names[] = { "left", "right", "up", "down", "b", "escape", "enter" };
         lines.push_back(std::string(down ? "key down " : "key up ") + names[static_cast<int>(key)]);
     }
     void Click(const std::string& element) override { lines.push_back("click " + element); }
@@ -72,6 +72,44 @@ TEST(KeyBindings, EachBoundKeyRaisesTheOnScreenButtonAndTheGamesKey)
         EXPECT_EQ(log.lines, keyCase.onRelease);
     }
     EXPECT_EQ(KeyBindings::FindKey(SDLK_q, 0), nullptr);
+}
+
+// With a menu or card on top, the keys that move, choose and go back press only their key, so
+// Enter there is not also start/pause for a game under the menu; the others keep their button.
+TEST(KeyBindings, OverAMenuTheNavigationKeysAreOnlyKeys)
+{
+    const std::vector<std::pair<SDL_Keycode, ConsoleControl>> keys {
+        { SDLK_LEFT, { "", Key::Left } },
+        { SDLK_RIGHT, { "", Key::Right } },
+        { SDLK_UP, { "", Key::Up } },
+        { SDLK_DOWN, { "", Key::Down } },
+        { SDLK_SPACE, { "", Key::B } },
+        { SDLK_b, { "", Key::B } },
+        { SDLK_RETURN, { "", Key::Enter } },
+        { SDLK_KP_ENTER, { "", Key::Enter } },
+        { SDLK_ESCAPE, { "", Key::Escape } },
+        { SDLK_BACKSPACE, { "exit", std::nullopt } },
+        { SDLK_m, { "sound", std::nullopt } },
+        { SDLK_o, { "settings", std::nullopt } },
+    };
+    for (const auto& [keycode, control] : keys) {
+        const KeyBinding* binding = KeyBindings::FindKey(keycode, 0);
+        ASSERT_NE(binding, nullptr);
+        EXPECT_EQ(KeyBindings::ControlFor(binding->control, binding->menuKey, true), control) << binding->keyLabel;
+        EXPECT_EQ(KeyBindings::ControlFor(binding->control, binding->menuKey, false), binding->control) << binding->keyLabel;
+    }
+    const std::vector<std::pair<SDL_GameControllerButton, ConsoleControl>> buttons {
+        { SDL_CONTROLLER_BUTTON_DPAD_DOWN, { "", Key::Down } },
+        { SDL_CONTROLLER_BUTTON_A, { "", Key::B } },
+        { SDL_CONTROLLER_BUTTON_START, { "", Key::Enter } },
+        { SDL_CONTROLLER_BUTTON_BACK, { "", Key::Escape } },
+        { SDL_CONTROLLER_BUTTON_X, { "level", std::nullopt } },
+    };
+    for (const auto& [button, control] : buttons) {
+        const ControllerBinding* binding = KeyBindings::FindControllerButton(button);
+        ASSERT_NE(binding, nullptr);
+        EXPECT_EQ(KeyBindings::ControlFor(binding->control, binding->menuKey, true), control) << binding->buttonLabel;
+    }
 }
 
 TEST(KeyBindings, ControllerButtonsAndStick)

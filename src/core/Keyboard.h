@@ -14,13 +14,15 @@ enum class Key {
     Down,
     B,
     Escape,
+    // Enter, or a controller's start: chooses the highlighted choice of a menu.
+    Enter,
 };
 
 // Keyboard state per frame. Key changes are queued by the front end and applied at the start
 // of a frame, so every reader in that frame sees the same state.
 class Keyboard {
 public:
-    static constexpr std::size_t keyCount { 6 };
+    static constexpr std::size_t keyCount { 7 };
 
     explicit Keyboard(const GameClock& clock)
         : m_clock(clock)

@@ -15,7 +15,6 @@
 #include "screen/TextOnOff.h"
 #include "screen/UITree.h"
 #include "services/AdvertisingManager.h"
-#include "services/HouseAdService.h"
 
 #include <array>
 
@@ -79,16 +78,6 @@ std::int32_t HighScoreOfGame(int game)
 Object* FillSheet() { return World::Current().fillSheet.Get(); }
 
 bool GameRuns() { return GameManager::Instance().playGameStatus != PlayGameStatus::None; }
-
-// A full-screen advertisement card has the screen, as an outside network's own window would: the
-// escape key is the card's, not the game's under it (an exit there would wait for a second card
-// behind a shield that nothing takes down).
-bool AdvertisementCardShown()
-{
-    const AdvertisingManager* ads = AdvertisingManager::InstanceIfAlive();
-    const HouseAdService* house = ads != nullptr ? ads->HouseService() : nullptr;
-    return house != nullptr && house->IsShowingCard();
-}
 
 } // namespace
 
@@ -202,22 +191,37 @@ void GUIManager::BindOperations(UITree& tree)
     tree.Bind("RePlay", [this] { RePlay(); });
     tree.Bind("BackSelectGameMenu", [this] { BackSelectGameMenu(); });
     FindElements(tree);
+    m_focus.Attach(tree);
 }
 
 void GUIManager::Update()
 {
-    if (World::Current().Input().GetKeyDown(Key::Escape) && !AdvertisementCardShown()) {
-        if (IsShown(currentMenu))
-            BackSelectGameMenu();
-        else
-            PressExitBtn();
+    const Keyboard& keys = World::Current().Input();
+    // A menu or card on top takes the keys (escape is its back); under an animation's cover
+    // escape waits like the covered exit button, so no menu comes up over another screen.
+    if (m_focus.Update(keys) == MenuFocus::Outcome::NoMenu && keys.GetKeyDown(Key::Escape))
+        PressExitBtn();
+    if (m_pauseWhenUncovered && !IsShown(shieldPanel)) {
+        m_pauseWhenUncovered = false;
+        if (GameRuns() && !World::Current().Clock().IsStopped())
+            PauseGame();
     }
     // A continue offer whose game has just gone (escape during the offer) goes at once.
     if (IsShown(rewardVideoPanel))
         RewardOfferLapsed();
 }
 
-void GUIManager::OnApplicationPause(bool) { SaveManager::SaveFile(); }
+void GUIManager::OnApplicationPause(bool paused)
+{
+    SaveManager::SaveFile();
+    m_pauseWhenUncovered = false;
+    if (!paused || !GameRuns() || World::Current().Clock().IsStopped())
+        return;
+    if (IsShown(shieldPanel))
+        m_pauseWhenUncovered = true;
+    else
+        PauseGame();
+}
 
 void GUIManager::OnApplicationQuit() { SaveManager::SaveFile(); }
 
@@ -465,12 +469,16 @@ void GUIManager::ShowFeedBackMenu()
         ShowSideMenu(*feedbackMenu);
 }
 
+// The finish menu stands inside the screen with no backdrop, as a handheld shows it: every
+// casing button (exit opens the exit menu, sound, settings) still works while it is up.
 void GUIManager::EnableFinishMenu()
 {
-    if (finishMenu != nullptr)
-        ShowSideMenu(*finishMenu);
-    else
-        Show(blankBtn);
+    Hide(currentMenu);
+    Hide(blankBtn);
+    if (finishMenu != nullptr) {
+        finishMenu->Show();
+        currentMenu = finishMenu;
+    }
     Show(rightBorderGrid);
 }
 

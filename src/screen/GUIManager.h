@@ -2,6 +2,7 @@
 
 #include "core/Object.h"
 #include "core/Singleton.h"
+#include "screen/MenuFocus.h"
 #include "screen/MenuStatus.h"
 #include "screen/SelectGameStatus.h"
 
@@ -30,10 +31,12 @@ public:
     // Binds the button operations of the screen to the UI tree.
     void BindOperations(UITree& tree);
 
-    // The escape key (the phone's back key); read raw, so it works while paused.
+    // The keys of the menu on top, else the escape key (the phone's back key); read raw, so they
+    // work while paused.
     void Update() override;
 
-    // The operating system pauses, resumes or quits the application.
+    // The operating system pauses (the window lost focus), resumes or quits the application.
+    // Pausing saves and pauses a running game as start/pause does; the player resumes it.
     void OnApplicationPause(bool paused);
     void OnApplicationQuit();
 
@@ -86,6 +89,10 @@ public:
     // Stops the game clock and lights the pause indicators (the settings and notice menus use it too).
     void PauseGame();
     void ResumeGame();
+
+    // The keyboard and controller highlight of every menu and card.
+    const MenuFocus& Focus() const { return m_focus; }
+    MenuFocus& Focus() { return m_focus; }
 
     // The side menu shown last, or nullptr.
     UIElement* CurrentMenu() const { return currentMenu; }
@@ -158,6 +165,10 @@ private:
     Routine EnableRightBorderGridProcess();
 
     UIElement* currentMenu { nullptr };
+    MenuFocus m_focus;
+    // The window lost focus during an animation (whose cover hides start/pause): the game pauses
+    // once the cover goes, unless the player came back before.
+    bool m_pauseWhenUncovered { false };
     std::unique_ptr<Object> m_winTemplate;
     // The game a continue offer was made to.
     // The game whose game-over fill runs; the finish menu waits for its end.

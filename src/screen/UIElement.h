@@ -99,6 +99,20 @@ public:
     // Held by a pointer now (the front end draws the pressed look).
     bool IsPressed() const { return m_pressCount > 0; }
 
+    // A menu or card lists the buttons that keys and a controller can reach, and the one that
+    // is its back (escape); an element without choices is no menu.
+    const std::vector<std::string>& Choices() const { return m_choices; }
+    const std::string& BackChoice() const { return m_back; }
+    void SetChoices(std::vector<std::string> choices, std::string back)
+    {
+        m_choices = std::move(choices);
+        m_back = std::move(back);
+    }
+    bool IsMenu() const { return !m_choices.empty(); }
+    // The highlighted choice of the menu on top (the front end draws it, `dump ui` names it).
+    bool IsFocused() const { return m_focused; }
+    void SetFocused(bool focused) { Change(m_focused, focused); }
+
     UIElement* Parent() const { return m_parent; }
     const std::vector<std::unique_ptr<UIElement>>& Children() const { return m_children; }
     UIElement* AddChild(std::unique_ptr<UIElement> child);
@@ -138,6 +152,9 @@ private:
     std::vector<std::string> m_releaseOperations;
     int m_pressCount { 0 };
     std::uint64_t m_changes { 0 };
+    std::vector<std::string> m_choices;
+    std::string m_back;
+    bool m_focused { false };
     UIElement* m_parent { nullptr };
     std::vector<std::unique_ptr<UIElement>> m_children;
 };

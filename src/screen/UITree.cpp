@@ -3,6 +3,7 @@
 #include "data/DataReader.h"
 #include "data/SetupData.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace pixelora {
@@ -67,6 +68,8 @@ void DumpElement(const UIElement& element, std::vector<std::string>& lines)
         std::snprintf(alpha, sizeof alpha, " alpha=%.2f", static_cast<double>(element.Alpha()));
         line += alpha;
     }
+    if (element.IsFocused())
+        line += " focused";
     lines.push_back(std::move(line));
     for (const auto& child : element.Children())
         DumpElement(*child, lines);
@@ -155,6 +158,24 @@ void UITree::LoadLayout(const DataReader& layout)
     for (const DataReader& element : ExpandIncludes(layout, "elements")) {
         m_roots.push_back(ReadElement(element));
     }
+    CheckMenus();
+}
+
+// A menu's choices and its back are buttons of the tree, its back one of its choices.
+void UITree::CheckMenus() const
+{
+    ForEach([this](UIElement& element) {
+        if (!element.IsMenu())
+            return;
+        const std::string where = std::string(layoutFile) + ": " + element.Name();
+        for (const std::string& choice : element.Choices()) {
+            if (FindButton(choice) == nullptr)
+                throw DataError(where + ": the choice \"" + choice + "\" is no button");
+        }
+        const auto& choices = element.Choices();
+        if (std::find(choices.begin(), choices.end(), element.BackChoice()) == choices.end())
+            throw DataError(where + ": \"back\" must name one of its choices");
+    });
 }
 
 std::unique_ptr<UIElement> UITree::ReadElement(const DataReader& reader)
@@ -179,6 +200,14 @@ std::unique_ptr<UIElement> UITree::ReadElement(const DataReader& reader)
     element->SetAlign(reader.String("align", "center"));
     element->SetBlocksPointer(reader.Bool("blocks", false));
     element->SetOperations(ReadOperations(reader, "press"), ReadOperations(reader, "release"));
+    if (reader.Has("choices")) {
+        std::vector<std::string> choices = reader.Strings("choices");
+        if (choices.empty())
+            reader.Fail("choices", "a menu needs at least one choice");
+        element->SetChoices(std::move(choices), reader.String("back"));
+    } else if (reader.Has("back")) {
+        reader.Fail("back", "only a menu with \"choices\" has a back");
+    }
     (isButton ? m_buttonsByName : m_otherByName)[element->Name()] = element.get();
     if (reader.Has("children")) {
         for (const DataReader& child : ExpandIncludes(reader, "children"))
@@ -266,6 +295,12 @@ void UITree::Release(UIElement& element)
         element.Changed();
     for (const auto& operation : element.ReleaseOperations())
         Call(operation);
+}
+
+void UITree::Activate(UIElement& button)
+{
+    Press(button);
+    Release(button);
 }
 
 void UITree::PointerDown(int pointer, float x, float y)

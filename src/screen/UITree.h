@@ -47,6 +47,10 @@ public:
     void PointerUp(int pointer);
     void ReleaseAllPointers();
 
+    // A menu's choice chosen by a key or controller: the button's press and release operations,
+    // as a click on it (but past any cover, since the menu is the one on top).
+    void Activate(UIElement& button);
+
     // The topmost shown element under a point that takes pointers, or nullptr.
     UIElement* HitTest(float x, float y) const;
 
@@ -78,6 +82,7 @@ public:
 private:
     std::unique_ptr<UIElement> ReadElement(const DataReader& reader);
     std::vector<DataReader> ExpandIncludes(const DataReader& reader, std::string_view key);
+    void CheckMenus() const;
     void Press(UIElement& element);
     void Release(UIElement& element);
 

@@ -140,16 +140,22 @@ TEST_F(TetrisBoardTest, AfterAContinueASecondTopOutEndsTheGameWithoutAnOffer)
     EXPECT_EQ(SaveManager::highScoreTetris, 0); // raised by rows only, none were cleared
 }
 
-TEST_F(TetrisBoardTest, TheBackKeyDuringTheContinueTakesItsCoverAwaySoTheConsoleStillAnswers)
+TEST_F(TetrisBoardTest, TheBackKeyUnderTheContinuesCoverWaitsAndTheConsoleStillAnswersAfterIt)
 {
     Seconds(1.5f);
     TetrisManager& manager = StartGame();
     ASSERT_NO_FATAL_FAILURE(WatchTheContinue(manager));
     Frames(30); // the rows blink under the cover
     ASSERT_TRUE(IsShown(GUIManager::Instance().shieldPanel));
-    console->KeyEvent(Key::Escape, true);
-    Frames(1);
-    console->KeyEvent(Key::Escape, false);
+    auto escape = [this] {
+        console->KeyEvent(Key::Escape, true);
+        Frames(1);
+        console->KeyEvent(Key::Escape, false);
+    };
+    escape();
+    EXPECT_TRUE(IsPlaying()) << "escape stands for the covered exit button";
+    EXPECT_TRUE(RunUntil([] { return !IsShown(GUIManager::Instance().shieldPanel); }, 900));
+    escape();
     EXPECT_FALSE(IsPlaying());
     Seconds(1.0f);
     EXPECT_FALSE(IsShown(GUIManager::Instance().shieldPanel));

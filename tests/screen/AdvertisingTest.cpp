@@ -72,10 +72,11 @@ TEST_F(AdvertisingTest, AnInterstitialAfterExitLeadsBackToTheSelection)
     Tap("exit");
     EXPECT_TRUE(Shown("interstitialAd"));
     EXPECT_EQ(GameManager::Instance().playGameStatus, PlayGameStatus::None);
+    // Escape is the card's back: its close button, as a click on it.
     Escape();
-    EXPECT_TRUE(Shown("interstitialAd")) << "the card closes with its own button";
-    Click("closeAd");
+    EXPECT_FALSE(Shown("interstitialAd"));
     Frames(1);
+    EXPECT_FALSE(Shown("shieldPanel"));
     EXPECT_EQ(Gui().menuStatus, MenuStatus::SelectingGame);
     EXPECT_EQ(Gui().selectGameStatus, SelectGameStatus::SelectTank);
 }
@@ -123,7 +124,7 @@ TEST_F(AdvertisingTest, AClosedRewardedCardEndsTheGameAndAFinishedOneGivesTheCon
     }
 }
 
-TEST_F(AdvertisingTest, EscapeDuringAnAdvertisementCardIsTheCardsNotTheGames)
+TEST_F(AdvertisingTest, EscapeDuringTheRewardedCardClosesItEarlyWithoutTheReward)
 {
     BootToSelection();
     // An interstitial is due, so an exit now would want to show one over the rewarded card.
@@ -133,16 +134,16 @@ TEST_F(AdvertisingTest, EscapeDuringAnAdvertisementCardIsTheCardsNotTheGames)
     Frames(90);
     Click("WatchRewardVideo");
     ASSERT_TRUE(Shown("rewardedAd"));
+    EXPECT_TRUE(Ui("closeAd").IsFocused());
     Escape();
-    EXPECT_EQ(GameManager::Instance().playGameStatus, PlayGameStatus::PlayTetris) << "the game under the card goes on";
-    EXPECT_FALSE(Shown("exitMenu"));
-    Frames(HouseAdService::rewardedFrames + 2);
     EXPECT_FALSE(Shown("rewardedAd"));
-    EXPECT_EQ(CallCount("RelivePlayer"), 1u);
-    EXPECT_FALSE(Shown("shieldPanel")) << "no shield may stay up with nothing under it";
-    // After the card the key works again.
-    Escape();
-    EXPECT_EQ(GameManager::Instance().playGameStatus, PlayGameStatus::None);
+    EXPECT_FALSE(Shown("exitMenu")) << "the key was the card's, not the game's";
+    EXPECT_FALSE(Shown("interstitialAd"));
+    Frames(1);
+    EXPECT_EQ(CallCount("GameOver"), 1u);
+    EXPECT_EQ(CallCount("RelivePlayer"), 0u);
+    Frames(HouseAdService::rewardedFrames + 2);
+    EXPECT_EQ(CallCount("RelivePlayer"), 0u);
 }
 
 TEST_F(AdvertisingTest, WithNoAdvertisementsEveryLoadFailsAndWatchEndsTheGame)

@@ -35,6 +35,41 @@ TEST_F(PlayStateTest, StartPausesAndResumesAndThePauseCaptionBlinksWhilePaused)
     EXPECT_TRUE(Shown("pauseNotification"));
 }
 
+// The window losing focus is the system pausing the application: it saves and pauses a running
+// game; coming back leaves it paused for the player to resume.
+TEST_F(PlayStateTest, TheSystemsPauseSavesAndPausesARunningGameWhichThePlayerResumes)
+{
+    BootToSelection();
+    console->AppPause();
+    EXPECT_FALSE(World::Current().Clock().IsStopped()) << "no game, nothing to pause";
+    StartGame(4);
+    console->AppPause();
+    EXPECT_TRUE(std::filesystem::exists(directory / "playerInfo.dat"));
+    EXPECT_TRUE(World::Current().Clock().IsStopped());
+    EXPECT_FLOAT_EQ(Ui("pauseImage").Alpha(), 1.0f);
+    console->AppResume();
+    Frames(10);
+    EXPECT_TRUE(World::Current().Clock().IsStopped());
+    Tap("start");
+    EXPECT_FALSE(World::Current().Clock().IsStopped());
+
+    // Under an animation's cover start/pause is covered too: the pause waits for the cover to go,
+    // unless the player is back before.
+    for (const bool backBefore : { false, true }) {
+        Gui().ShowGridEndAndContinue();
+        Frames(5);
+        console->AppPause();
+        EXPECT_FALSE(World::Current().Clock().IsStopped()) << backBefore;
+        if (backBefore)
+            console->AppResume();
+        Frames(40);
+        EXPECT_FALSE(Shown("shieldPanel"));
+        EXPECT_EQ(World::Current().Clock().IsStopped(), !backBefore) << backBefore;
+        if (!backBefore)
+            Tap("start");
+    }
+}
+
 TEST_F(PlayStateTest, ExitDuringAPauseRunsTheClockBeforeTheGameFinishes)
 {
     BootToSelection();
@@ -127,7 +162,7 @@ TEST_F(PlayStateTest, GameOverFillsTheScreenThenTheFinishMenuShowsTheFinalScore)
     EXPECT_FALSE(Shown("finishMenu"));
     Frames(1);
     EXPECT_TRUE(Shown("finishMenu"));
-    EXPECT_TRUE(Shown("blankBtn"));
+    EXPECT_FALSE(Shown("blankBtn")) << "no backdrop over the casing buttons";
     EXPECT_FALSE(Shown("shieldPanel"));
     EXPECT_TRUE(Shown("rightBorderGrid"));
     // Start, level and speed do nothing on the finish menu.
@@ -214,19 +249,19 @@ TEST_F(PlayStateTest, AnAnsweredContinueOfferEndsOnlyOnce)
     EXPECT_EQ(CallCount("GameOver"), 1u);
 }
 
-TEST_F(PlayStateTest, AContinueOfferGoesWithTheGameLeftByEscape)
+TEST_F(PlayStateTest, AContinueOfferGoesWithTheGameLeftByExit)
 {
-    for (const int leaveAfter : { 30, 150 }) {
+    // The exit button is not under the offer (its first second is under the shield).
+    for (const int leaveAfter : { 70, 150 }) {
         calls.clear();
         BootToSelection();
         StartGame(1);
         Gui().ShowRewardVideoPanel();
         Frames(leaveAfter);
-        Escape();
+        Tap("exit");
         ASSERT_EQ(GameManager::Instance().playGameStatus, PlayGameStatus::None) << leaveAfter;
         ASSERT_EQ(Gui().menuStatus, MenuStatus::SelectingGame) << leaveAfter;
         EXPECT_FALSE(Shown("rewardVideoPanel")) << leaveAfter << ": the offer goes with its game at once";
-        // Fire is not under the panel: the same game starts again before the old offer would end.
         Frames(60);
         EXPECT_FALSE(Shown("rewardVideoPanel")) << leaveAfter;
         Tap("fire");
