@@ -3,6 +3,7 @@
 #include "audio/AudioManager.h"
 #include "data/DataError.h"
 #include "data/DataReader.h"
+#include "data/SetupData.h"
 
 #include <nlohmann/json.hpp>
 
@@ -90,6 +91,7 @@ TEST_F(MenuFocusTest, ArrowsMoveToTheNearestChoiceThatWayAcrossTheSettingsGrid)
         { Key::Right, "ChangeRotateBrickState" },
         { Key::Down, "ShowLeaderBoard" },
         { Key::Down, "SignInBtn" }, // the hidden sign-out button in the same place is skipped
+        { Key::Down, "ShareLink" },
         { Key::Down, "settingMenuBack" },
         { Key::Down, "SelectBlackSkin" }, // round to the top row, nearest the middle
         { Key::Left, "SelectPinkSkin" },
@@ -190,6 +192,28 @@ TEST_F(MenuFocusTest, UnderACoverNoKeyActsAndNoChoiceIsHighlighted)
     EXPECT_TRUE(Shown("rewardVideoPanel"));
     EXPECT_EQ(CallCount("GameOver"), 0u);
     EXPECT_EQ(GameManager::Instance().playGameStatus, PlayGameStatus::PlayTetris);
+}
+
+// A side menu without choices, or drawn below the backdrop, would lie there with no keys to
+// leave it (and no clicks either).
+TEST_F(MenuFocusTest, EverySideMenuListsItsChoicesAndLiesOverTheBackdrop)
+{
+    BootToSelection();
+    const auto menus = SetupData::DefaultDirectory() / "screen" / "menus";
+    int count = 0;
+    for (const auto& file : std::filesystem::directory_iterator(menus)) {
+        const std::string name = file.path().stem().string();
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Ui(name).IsMenu());
+        Gui().ShowSideMenu(console->Ui().Get(name));
+        Frames(1);
+        EXPECT_EQ(Gui().Focus().TopMenu(), &Ui(name));
+        Press(Key::Escape);
+        EXPECT_FALSE(Shown(name));
+        EXPECT_FALSE(Shown("blankBtn"));
+        ++count;
+    }
+    EXPECT_GE(count, 4);
 }
 
 TEST_F(MenuFocusTest, AMenuNamesButtonsAsItsChoicesAndOneOfThemAsItsBack)
