@@ -10,3 +10,5 @@ target_link_libraries(pixelora_applib PUBLIC pixelora_simlib PkgConfig::PIXELORA
 
 add_executable(pixelora ${CMAKE_SOURCE_DIR}/app/main.cpp)
 target_link_libraries(pixelora PRIVATE pixelora_applib)
+
+include(${CMAKE_SOURCE_DIR}/app/Install.cmake)

@@ -39,7 +39,7 @@ const char* AppOptions::Usage()
 {
     return "usage: pixelora [--seed N] [--data-dir DIR] [--config FILE] [--set KEY=VALUE]... [--record FILE]\n"
            "                [--replay SCRIPT] [--window-size WxH] [--fullscreen]\n"
-           "       pixelora --screenshot FILE.png --frames N [--window-size WxH] [options] [SCRIPT]\n";
+           "       pixelora --screenshot FILE.png --frames N [--window-size WxH] [--show-help] [options] [SCRIPT]\n";
 }
 
 std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& arguments, std::ostream& err)
@@ -62,6 +62,8 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& argu
             options.helpRequested = true;
         } else if (argument == "--fullscreen") {
             options.fullscreen = true;
+        } else if (argument == "--show-help") {
+            options.showHelp = true;
         } else if (argument == "--seed" || argument == "--frames") {
             const auto text = value();
             if (!text)
@@ -119,6 +121,8 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& argu
         return fail("--screenshot needs --frames N");
     if (options.screenshotFile.empty() && options.screenshotFrames >= 0)
         return fail("--frames is for --screenshot");
+    if (options.screenshotFile.empty() && options.showHelp)
+        return fail("--show-help is for --screenshot (H or F1 shows it in the window)");
     if (options.screenshotFile.empty() && !options.script.empty())
         return fail("a script is for --screenshot (pixelora-sim runs scripts headless)");
     if (!options.screenshotFile.empty() && (!options.recordFile.empty() || !options.replayFile.empty()))

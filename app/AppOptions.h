@@ -24,6 +24,8 @@ struct AppOptions {
     int windowHeight { 0 };
     bool fullscreen { false };
     bool helpRequested { false };
+    // A screenshot of the help page over the console.
+    bool showHelp { false };
 
     static const char* Usage();
     // Nothing (after a message on err) when the command line is wrong.

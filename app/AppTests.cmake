@@ -12,4 +12,11 @@ if(TARGET pixelora_applib)
     COMMAND ${CMAKE_SOURCE_DIR}/app/tests/screenshot_test.sh $<TARGET_FILE:pixelora> $<TARGET_FILE:pixelora_png_check>
             ${CMAKE_CURRENT_BINARY_DIR}/screenshot-test)
   set_tests_properties(AppScreenshot PROPERTIES TIMEOUT 120)
+  # The installed tree and the Debian package (a sanitizer build is no package).
+  if(NOT PIXELORA_SANITIZE)
+    add_test(NAME AppInstallAndPackage
+      COMMAND ${CMAKE_SOURCE_DIR}/app/tests/install_test.sh ${CMAKE_BINARY_DIR} $<TARGET_FILE:pixelora_png_check>
+              ${CMAKE_CURRENT_BINARY_DIR}/install-test)
+    set_tests_properties(AppInstallAndPackage PROPERTIES TIMEOUT 300)
+  endif()
 endif()

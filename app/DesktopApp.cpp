@@ -4,7 +4,9 @@
 #include "KeyBindings.h"
 #include "ScriptPlayer.h"
 #include "SimScript.h"
+#include "WindowIcon.h"
 
+#include "core/GameManager.h"
 #include "platform/CallRecord.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
@@ -107,7 +109,7 @@ int DesktopApp::Run()
             std::cerr << "pixelora: " << name << " at "
                       << std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - startTime).count() / 1000.0 << " ms\n";
     };
-    if (!ChooseDataDirectory() || !StartSdl())
+    if (!ChooseDataDirectory() || !LockDataDirectory() || !StartSdl())
         return 1;
     phase("SDL started");
     if (!CreateWindow())
@@ -163,6 +165,28 @@ bool DesktopApp::ChooseDataDirectory()
         return false;
     }
     return true;
+}
+
+bool DesktopApp::LockDataDirectory()
+{
+    std::string error;
+    switch (m_lock.Lock(m_dataDirectory, error)) {
+    case DataDirectoryLock::Result::Locked:
+        return true;
+    case DataDirectoryLock::Result::InUse: {
+        // The other one keeps the high scores; this one writes nothing.
+        const std::string message = "Pixelora is already running (it uses " + m_dataDirectory.string()
+            + "). Switch to its window, or quit it before starting Pixelora again.";
+        std::cerr << "pixelora: " << message << '\n';
+        if (m_options.screenshotFile.empty())
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Pixelora", message.c_str(), nullptr);
+        return false;
+    }
+    case DataDirectoryLock::Result::Failed:
+        std::cerr << "pixelora: cannot lock the data directory: " << error << '\n';
+        return false;
+    }
+    return false;
 }
 
 bool DesktopApp::StartSdl()
@@ -231,6 +255,7 @@ bool DesktopApp::CreateWindow()
         return false;
     }
     SDL_SetWindowMinimumSize(m_window, 180, 320);
+    SetWindowIcon();
     if (screenshot) {
         // Drawn in memory with the same code as the window, then written as it is.
         m_screenshotSurface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -255,6 +280,28 @@ bool DesktopApp::CreateWindow()
     SDL_RendererInfo info;
     m_keepsPicture = !screenshot && SDL_GetRendererInfo(m_renderer, &info) == 0 && std::string(info.name) == "software";
     return true;
+}
+
+void DesktopApp::SetWindowIcon()
+{
+    const Canvas icon = WindowIcon::Paint(64);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(icon.Pixels().data()), icon.Width(),
+        icon.Height(), 32, icon.Width() * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr)
+        return;
+    SDL_SetWindowIcon(m_window, surface);
+    SDL_FreeSurface(surface);
+}
+
+void DesktopApp::ShowTitle()
+{
+    // The previews carry no names, so the title says which game is on the screen.
+    const std::string game = GUIManager::Instance().ShownGameTitle();
+    const std::string title = game.empty() ? "Pixelora" : "Pixelora - " + game;
+    if (title == m_title)
+        return;
+    m_title = title;
+    SDL_SetWindowTitle(m_window, title.c_str());
 }
 
 void DesktopApp::InstallPlatform()
@@ -305,6 +352,12 @@ bool DesktopApp::CreateConsole()
     }
     try {
         m_console = std::make_unique<Console>(options);
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return false;
+    }
+    try {
+        m_help.Load(m_console->Data());
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return false;
@@ -413,6 +466,7 @@ bool DesktopApp::StepWindow(FramePacer& pacer, ScriptPlayer& replay)
     if (m_console->HasQuit())
         return false;
     if (steps > 0) {
+        ShowTitle();
         Render(false);
         m_sound.PauseWhenSilent();
     }
@@ -513,6 +567,7 @@ int DesktopApp::RunScreenshot()
         player.BeforeFrame(*m_driver);
         m_driver->RunFrame();
     }
+    m_showHelp = m_options.showHelp;
     Render(true);
 #ifdef __EMSCRIPTEN__
     std::cerr << "pixelora: no screenshots in the browser\n";
@@ -544,8 +599,7 @@ void DesktopApp::HandleEvent(const SDL_Event& event)
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
             if (m_showHelp) {
-                m_showHelp = false;
-                Render(true);
+                ShowHelp(false);
             } else {
                 PointerDown(SourceOf(SourceKind::Mouse, 0), static_cast<float>(event.button.x), static_cast<float>(event.button.y));
             }
@@ -594,6 +648,8 @@ void DesktopApp::HandleEvent(const SDL_Event& event)
             = SourceOf(SourceKind::ControllerButton, ControllerControl(event.cbutton.which, event.cbutton.button));
         if (event.type == SDL_CONTROLLERBUTTONUP)
             m_router->Release(source);
+        else if (m_showHelp)
+            ShowHelp(false);
         else if (const ControllerBinding* binding = KeyBindings::FindControllerButton(button))
             m_router->Press(source, KeyBindings::ControlFor(binding->control, binding->menuKey, MenuOnTop()));
         break;
@@ -672,6 +728,44 @@ void DesktopApp::RaiseResume()
     m_driver->AppResume();
 }
 
+void DesktopApp::PressStart()
+{
+    const InputRouter::SourceId source = SourceOf(SourceKind::Keyboard, SDLK_h);
+    m_router->Press(source, { "start", std::nullopt });
+    m_router->Release(source);
+}
+
+void DesktopApp::ShowHelp(bool shown)
+{
+    if (shown == m_showHelp)
+        return;
+    m_showHelp = shown;
+    const GUIManager& gui = GUIManager::Instance();
+    const bool gameRuns = GameManager::Instance().playGameStatus != PlayGameStatus::None && gui.menuStatus == MenuStatus::None;
+    const bool stopped = m_console->GetWorld().Clock().IsStopped();
+    // Pausing goes through start/pause, which an animation's cover covers: then the game goes on.
+    if (shown) {
+        m_helpPausedGame = gameRuns && !stopped && !gui.Focus().IsCovered();
+        if (m_helpPausedGame)
+            PressStart();
+    } else if (m_helpPausedGame) {
+        m_helpPausedGame = false;
+        if (gameRuns && stopped && !gui.Focus().IsCovered() && gui.Focus().TopMenu() == nullptr)
+            PressStart();
+    }
+    Render(true);
+}
+
+ScreenRenderer::HelpPage DesktopApp::HelpPageNow() const
+{
+    const GUIManager& gui = GUIManager::Instance();
+    const std::string title = gui.ShownGameTitle();
+    ScreenRenderer::HelpPage page;
+    page.title = title.empty() ? "Pixelora" : title;
+    page.buttons = m_help.ButtonsOf(gui.ShownGame());
+    return page;
+}
+
 void DesktopApp::HandleKey(const SDL_KeyboardEvent& event)
 {
     const InputRouter::SourceId source = SourceOf(SourceKind::Keyboard, event.keysym.sym);
@@ -688,9 +782,9 @@ void DesktopApp::HandleKey(const SDL_KeyboardEvent& event)
         ToggleFullscreen();
         return;
     }
-    if (binding->action == WindowAction::ToggleHelp || (m_showHelp && event.keysym.sym == SDLK_ESCAPE)) {
-        m_showHelp = !m_showHelp;
-        Render(true);
+    // Over the help page every key closes it (and does nothing else).
+    if (binding->action == WindowAction::ToggleHelp || m_showHelp) {
+        ShowHelp(!m_showHelp);
         return;
     }
     m_router->Press(source, KeyBindings::ControlFor(binding->control, binding->menuKey, MenuOnTop()));
@@ -864,7 +958,8 @@ void DesktopApp::Render(bool force)
     m_drawnHeight = height;
     ++m_draws;
     ++m_fullDraws;
-    m_screen.Draw(m_renderer, m_console->Ui(), m_cells, held, m_showHelp);
+    const ScreenRenderer::HelpPage help = m_showHelp ? HelpPageNow() : ScreenRenderer::HelpPage {};
+    m_screen.Draw(m_renderer, m_console->Ui(), m_cells, held, m_showHelp ? &help : nullptr);
     SDL_RenderPresent(m_renderer);
     m_pumpDue = true;
 }

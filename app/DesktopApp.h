@@ -4,8 +4,10 @@
 #include "ClipboardShareSheet.h"
 #include "ConsoleDriver.h"
 #include "ControllerVibrator.h"
+#include "DataDirectoryLock.h"
 #include "DesktopLinkOpener.h"
 #include "DesktopSound.h"
+#include "GameHelp.h"
 #include "GameControllers.h"
 #include "InputRouter.h"
 #include "PictureCache.h"
@@ -79,11 +81,20 @@ private:
     void RaisePause();
     void RaiseResume();
     void ToggleFullscreen();
+    // Shows or hides the help page; a running game waits while it is up.
+    void ShowHelp(bool shown);
+    // Presses and lets go of the start button, as the player would (and a recording says so).
+    void PressStart();
+    ScreenRenderer::HelpPage HelpPageNow() const;
 
     // Window pixels (mouse coordinates) to layout units.
     void ToLayout(float pixelX, float pixelY, float& x, float& y) const;
     // The menu button a pointer holds down (drawn pressed), or nullptr.
     const UIElement* HeldMenuButton() const;
+    // One Pixelora per data directory; false (and said plainly) when another one has it.
+    bool LockDataDirectory();
+    void SetWindowIcon();
+    void ShowTitle();
     // A menu or card is on top: the navigation keys are its (see KeyBindings::ControlFor).
     bool MenuOnTop() const;
     // Draws what changed since the last drawing (all of it when `force`).
@@ -138,6 +149,10 @@ private:
     bool m_paused { false };
     bool m_minimized { false };
     bool m_showHelp { false };
+    bool m_helpPausedGame { false };
+    GameHelp m_help;
+    DataDirectoryLock m_lock;
+    std::string m_title;
     // What the last drawing showed.
     std::vector<Vector2> m_cells;
     std::vector<std::uint32_t> m_lastRows;

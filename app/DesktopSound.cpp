@@ -1,6 +1,7 @@
 #include "DesktopSound.h"
 
 #include "ClipSynth.h"
+#include "QuietStandardError.h"
 
 #include "platform/Log.h"
 #ifdef __EMSCRIPTEN__
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace pixelora {
 
@@ -38,12 +40,18 @@ void DesktopSound::Close()
 
 void DesktopSound::Open()
 {
+    // Without a device the sound libraries print their whole search; the log says it in one line.
+    std::optional<QuietStandardError> quiet;
+    quiet.emplace();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        quiet.reset();
         Log::Write(std::string("No audio device, playing silently: ") + SDL_GetError());
         return;
     }
     m_started = true;
-    if (!OpenDevice()) {
+    const bool opened = OpenDevice();
+    quiet.reset();
+    if (!opened) {
         Log::Write(std::string("No audio device, playing silently: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         m_started = false;

@@ -53,7 +53,7 @@ SDL_Rect ScreenRenderer::ToPixels(float x, float y, float width, float height) c
 }
 
 void ScreenRenderer::Draw(SDL_Renderer* renderer, const UITree& ui, const std::vector<Vector2>& litCells,
-    const UIElement* heldElement, bool showHelp)
+    const UIElement* heldElement, const HelpPage* help)
 {
     m_renderer = renderer;
     m_ui = &ui;
@@ -81,9 +81,9 @@ void ScreenRenderer::Draw(SDL_Renderer* renderer, const UITree& ui, const std::v
     if (!m_dotsDrawn)
         DrawAllCells();
     // The help page covers everything: what changes below it needs a full draw.
-    m_drawn = !showHelp;
-    if (showHelp)
-        DrawHelp();
+    m_drawn = help == nullptr;
+    if (help != nullptr)
+        DrawHelp(*help);
     else
         RememberElements(ui);
     m_texts.EndFrame();
@@ -488,49 +488,123 @@ void ScreenRenderer::DrawBorderColumn(const UIElement& element)
         DrawCell(column, row, true);
 }
 
-void ScreenRenderer::DrawHelp()
+std::vector<std::vector<ScreenRenderer::HelpLine>> ScreenRenderer::HelpSections(const HelpPage& page)
+{
+    // What the buttons do in the game on the screen first, then the keys and the controller.
+    std::vector<HelpLine> game { { page.title, true } };
+    for (const auto& [button, does] : page.buttons)
+        game.push_back({ button + ":  " + does, false });
+    if (page.buttons.empty())
+        game.push_back({ "Start or fire: pick a game", false });
+
+    std::vector<HelpLine> keys { { "Keys", true } };
+    std::vector<std::pair<std::string, std::string>> actions;
+    for (const KeyBinding& binding : KeyBindings::Keyboard()) {
+        // The four arrows are one line.
+        const bool arrow = binding.keycode == SDLK_LEFT || binding.keycode == SDLK_RIGHT || binding.keycode == SDLK_UP
+            || binding.keycode == SDLK_DOWN;
+        const std::string description = arrow ? "directions" : binding.description;
+        const std::string label = arrow ? "Arrows" : binding.keyLabel;
+        auto found = std::find_if(actions.begin(), actions.end(), [&](const auto& action) { return action.first == description; });
+        if (found == actions.end())
+            actions.emplace_back(description, label);
+        else if (found->second != label)
+            found->second += ", " + label;
+    }
+    for (auto& [description, label] : actions) {
+        if (description == "fullscreen")
+            label += ", Alt+Enter";
+        keys.push_back({ label + ":  " + description, false });
+    }
+    keys.push_back({ "In a menu:  arrows, Enter, Escape", false });
+
+    std::vector<HelpLine> controller { { "Game controller", true } };
+    controller.push_back({ "D-pad, left stick:  directions", false });
+    for (const ControllerBinding& binding : KeyBindings::Controller()) {
+        if (binding.control.key != Key::Left && binding.control.key != Key::Right && binding.control.key != Key::Up
+            && binding.control.key != Key::Down)
+            controller.push_back({ std::string(binding.buttonLabel) + ":  " + binding.description, false });
+    }
+    controller.push_back({ "In a menu:  D-pad, A, Back", false });
+    return { game, keys, controller };
+}
+
+void ScreenRenderer::DrawHelp(const HelpPage& page)
 {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(m_renderer, &width, &height);
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(m_renderer, 10, 12, 16, 225);
+    // Opaque: the console under it is paused and out of the way.
+    SDL_SetRenderDrawColor(m_renderer, 10, 12, 16, 255);
     const SDL_Rect all { 0, 0, width, height };
     SDL_RenderFillRect(m_renderer, &all);
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
 
-    std::vector<std::string> lines { "Keys" };
-    // One line per action, its keys joined.
-    std::vector<std::pair<std::string, std::string>> actions;
-    for (const KeyBinding& binding : KeyBindings::Keyboard()) {
-        auto found = std::find_if(actions.begin(), actions.end(), [&](const auto& a) { return a.first == binding.description; });
-        if (found == actions.end())
-            actions.emplace_back(binding.description, binding.keyLabel);
-        else
-            found->second += ", " + std::string(binding.keyLabel);
-    }
-    for (auto& [description, keys] : actions) {
-        if (description == "fullscreen")
-            keys += ", Alt+Enter";
-        lines.push_back(keys + ":  " + description);
-    }
-    lines.push_back("");
-    lines.push_back("Game controller");
-    for (const ControllerBinding& binding : KeyBindings::Controller())
-        lines.push_back(std::string(binding.buttonLabel) + ":  " + binding.description);
-    lines.push_back("Left stick:  directions");
-
-    const int size = std::max(8, std::min(height / (static_cast<int>(lines.size()) + 4), static_cast<int>(width / 28)));
-    int y = size;
-    for (std::size_t index = 0; index < lines.size(); ++index) {
-        const bool heading = index == 0 || lines[index] == "Game controller";
-        if (const TextCache::Texture* text = m_texts.Get(m_renderer, lines[index], heading ? size * 5 / 4 : size, -1)) {
-            SDL_SetTextureColorMod(text->texture, heading ? 255 : 225, heading ? 214 : 225, heading ? 64 : 225);
-            SDL_SetTextureAlphaMod(text->texture, 255);
-            const SDL_Rect target { size, y, text->width, text->height };
-            SDL_RenderCopy(m_renderer, text->texture, nullptr, &target);
+    const std::vector<std::vector<HelpLine>> sections = HelpSections(page);
+    // Measured at one size, then scaled to fit: one column, or the keys beside the rest.
+    constexpr int probe { 20 };
+    auto lineHeight = [](const HelpLine& line, int size) { return (line.heading ? size * 5 / 4 : size) + size / 4; };
+    struct Column {
+        std::vector<const HelpLine*> lines;
+        int width { 0 };
+        int height { 0 };
+    };
+    auto arrange = [&](const std::vector<std::vector<int>>& order) {
+        std::vector<Column> columns;
+        for (const auto& indexes : order) {
+            Column column;
+            for (const int index : indexes) {
+                for (const HelpLine& line : sections[static_cast<std::size_t>(index)]) {
+                    column.lines.push_back(&line);
+                    column.height += lineHeight(line, probe);
+                    if (const TextCache::Texture* text = m_texts.Get(m_renderer, line.text, line.heading ? probe * 5 / 4 : probe, -1))
+                        column.width = std::max(column.width, text->width);
+                }
+                column.height += probe / 2;
+            }
+            columns.push_back(std::move(column));
         }
-        y += size * 5 / 4 + 2;
+        return columns;
+    };
+    const int margin = std::max(4, std::min(width, height) / 30);
+    auto sizeFor = [&](const std::vector<Column>& columns) {
+        int totalWidth = margin * static_cast<int>(columns.size() - 1);
+        int tallest = 1;
+        for (const Column& column : columns) {
+            totalWidth += column.width;
+            tallest = std::max(tallest, column.height);
+        }
+        const double scale = std::min(static_cast<double>(width - 2 * margin) / std::max(1, totalWidth),
+            static_cast<double>(height - 2 * margin) / tallest);
+        return std::min(36, static_cast<int>(probe * scale));
+    };
+    std::vector<Column> columns = arrange({ { 0, 1, 2 } });
+    int size = sizeFor(columns);
+    std::vector<Column> twoColumns = arrange({ { 0, 2 }, { 1 } });
+    if (const int twoSize = sizeFor(twoColumns); twoSize > size) {
+        columns = std::move(twoColumns);
+        size = twoSize;
+    }
+    size = std::max(6, size);
+
+    int x = margin;
+    for (const Column& column : columns) {
+        int y = margin;
+        int columnWidth = 0;
+        for (std::size_t index = 0; index < column.lines.size(); ++index) {
+            const HelpLine& line = *column.lines[index];
+            if (const TextCache::Texture* text = m_texts.Get(m_renderer, line.text, line.heading ? size * 5 / 4 : size, -1)) {
+                SDL_SetTextureColorMod(text->texture, line.heading ? 255 : 225, line.heading ? 214 : 225, line.heading ? 64 : 225);
+                SDL_SetTextureAlphaMod(text->texture, 255);
+                const SDL_Rect target { x, y, text->width, text->height };
+                SDL_RenderCopy(m_renderer, text->texture, nullptr, &target);
+                columnWidth = std::max(columnWidth, text->width);
+            }
+            y += lineHeight(line, size);
+            // A gap before the next section's heading.
+            if (index + 1 < column.lines.size() && column.lines[index + 1]->heading)
+                y += size / 2;
+        }
+        x += columnWidth + margin;
     }
 }
 

@@ -26,6 +26,12 @@ public:
         float offsetY { 0.0f };
     };
 
+    // The help page: the game on the screen (or the console) and what its buttons do.
+    struct HelpPage {
+        std::string title;
+        std::vector<std::pair<std::string, std::string>> buttons;
+    };
+
     ScreenRenderer(PictureCache& pictures, TextCache& texts)
         : m_pictures(pictures)
         , m_texts(texts)
@@ -34,9 +40,10 @@ public:
 
     static Fit FitLayout(int outputWidth, int outputHeight, float referenceWidth, float referenceHeight);
 
-    // `heldElement`: a menu button the pointer holds (drawn pressed until it is released).
+    // `heldElement`: a menu button the pointer holds (drawn pressed until it is released); `help`:
+    // the help page over everything, or nullptr.
     void Draw(SDL_Renderer* renderer, const UITree& ui, const std::vector<Vector2>& litCells,
-        const UIElement* heldElement, bool showHelp);
+        const UIElement* heldElement, const HelpPage* help);
     // After a full Draw, on a renderer that keeps its picture between presents: redraws only
     // what changed since the last drawing (an element whose change count moved, that was shown or
     // hidden, pressed or let go, and the dots that changed). Each changed area is drawn with the
@@ -84,7 +91,12 @@ private:
     SDL_Rect CellRect(int column, int row) const;
     // The cells of the dot screen and the next-piece display, or of the border column.
     SDL_Rect CellsBounds() const;
-    void DrawHelp();
+    struct HelpLine {
+        std::string text;
+        bool heading { false };
+    };
+    static std::vector<std::vector<HelpLine>> HelpSections(const HelpPage& page);
+    void DrawHelp(const HelpPage& page);
     void DrawFocus(const UIElement& element);
     SDL_Rect ToPixels(float x, float y, float width, float height) const;
 

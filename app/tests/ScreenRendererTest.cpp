@@ -114,7 +114,7 @@ TEST_F(ScreenRendererTest, DrawingOnlyTheChangesKeepsThePictureAFullDrawingMakes
     Picture full(console, 540, 960);
     ASSERT_TRUE(drawn.opened) << "no font";
     console.RunFrame();
-    drawn.screen.Draw(drawn.renderer, console.Ui(), console.LitCells(), nullptr, false);
+    drawn.screen.Draw(drawn.renderer, console.Ui(), console.LitCells(), nullptr, nullptr);
 
     const UIElement* settings = console.Ui().FindButton("settings");
     ASSERT_NE(settings, nullptr);
@@ -161,7 +161,7 @@ TEST_F(ScreenRendererTest, DrawingOnlyTheChangesKeepsThePictureAFullDrawingMakes
         if (!changed.empty())
             ++framesWithChanges;
         SDL_RenderFlush(drawn.renderer);
-        full.screen.Draw(full.renderer, console.Ui(), cells, held, false);
+        full.screen.Draw(full.renderer, console.Ui(), cells, held, nullptr);
         SDL_RenderFlush(full.renderer);
         ASSERT_EQ(FirstDifference(drawn, full), "") << "frame " << frame;
     }
@@ -182,7 +182,7 @@ TEST_F(ScreenRendererTest, APressedButtonRedrawsOnlyThatButton)
     console.ReleaseButton("start");
     for (int frame = 0; frame < 30; ++frame)
         console.RunFrame();
-    drawn.screen.Draw(drawn.renderer, console.Ui(), console.LitCells(), nullptr, false);
+    drawn.screen.Draw(drawn.renderer, console.Ui(), console.LitCells(), nullptr, nullptr);
     std::vector<SDL_Rect> changed;
     console.RunFrame();
     ASSERT_TRUE(drawn.screen.DrawChanges(drawn.renderer, console.Ui(), console.LitCells(), nullptr, changed));

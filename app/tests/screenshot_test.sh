@@ -68,3 +68,26 @@ if [ "$status" -ne 2 ] || [ -e "$work/bad.png" ]; then
     exit 1
 fi
 echo "screenshot test: passed"
+
+# Narrow windows keep the whole casing: it ends as far from the right edge as it starts from the left.
+for size in 400x800 405x900 360x800 420x1500; do
+    "$pixelora" --screenshot "$work/narrow-$size.png" --frames 300 --window-size "$size" "$work/select.txt"
+    "$check" "$work/narrow-$size.png" "${size%x*}" "${size#*x}" --mirrored-edges
+done
+
+# The help page over a small window.
+"$pixelora" --screenshot "$work/help.png" --frames 300 --window-size 300x320 --show-help "$work/select.txt"
+"$check" "$work/help.png" 300 320
+
+# A second Pixelora on a data directory in use says so, and writes nothing there.
+if command -v flock >/dev/null 2>&1; then
+    mkdir -p "$work/in-use"
+    status=0
+    flock "$work/in-use/pixelora.lock" "$pixelora" --data-dir "$work/in-use" --screenshot "$work/second.png" --frames 5 \
+        2>"$work/second.err" || status=$?
+    if [ "$status" -eq 0 ] || ! grep -q "already running" "$work/second.err" || [ -e "$work/in-use/playerInfo.dat" ]; then
+        echo "screenshot test: a second Pixelora on a directory in use did not stop cleanly (status $status)" >&2
+        cat "$work/second.err" >&2
+        exit 1
+    fi
+fi

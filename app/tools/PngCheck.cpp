@@ -1,15 +1,19 @@
-// pixelora_png_check FILE WIDTH HEIGHT: exit 0 when the PNG has that size and more than one colour.
+// pixelora_png_check FILE WIDTH HEIGHT [--mirrored-edges]: exit 0 when the PNG has that size and more
+// than one colour; with --mirrored-edges also when the picture (the casing) starts as far from the
+// left edge as it ends from the right one, on rows across its lower half.
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <set>
+#include <string>
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: pixelora_png_check FILE WIDTH HEIGHT\n");
+    const bool mirrored = argc == 5 && std::string(argv[4]) == "--mirrored-edges";
+    if (argc != 4 && !mirrored) {
+        std::fprintf(stderr, "usage: pixelora_png_check FILE WIDTH HEIGHT [--mirrored-edges]\n");
         return 2;
     }
     SDL_Surface* loaded = IMG_Load(argv[1]);
@@ -37,6 +41,27 @@ int main(int argc, char** argv)
     if (colors.size() < 16) {
         std::fprintf(stderr, "%s: only %zu colours, the picture is (nearly) flat\n", argv[1], colors.size());
         status = 1;
+    }
+    if (mirrored) {
+        // The window's backdrop is the top left pixel's colour.
+        auto pixel = [surface](int x, int y) {
+            return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch)[x];
+        };
+        const Uint32 backdrop = pixel(0, 0);
+        for (const int percent : { 50, 65, 80 }) {
+            const int y = surface->h * percent / 100;
+            int left = 0;
+            while (left < surface->w && pixel(left, y) == backdrop)
+                ++left;
+            int right = 0;
+            while (right < surface->w && pixel(surface->w - 1 - right, y) == backdrop)
+                ++right;
+            if (std::abs(left - right) > 2) {
+                std::fprintf(stderr, "%s: row %d starts %d pixels from the left edge but ends %d from the right\n", argv[1], y,
+                    left, right);
+                status = 1;
+            }
+        }
     }
     SDL_FreeSurface(surface);
     return status;

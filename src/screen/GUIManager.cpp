@@ -211,6 +211,26 @@ void GUIManager::Update()
         RewardOfferLapsed();
 }
 
+int GUIManager::ShownGame() const
+{
+    const IntroductionMenu* introduction = IntroductionMenu::InstanceIfAlive();
+    if (menuStatus == MenuStatus::ShowingLogo || introduction == nullptr)
+        return 0;
+    const GameManager* games = GameManager::InstanceIfAlive();
+    int game = games != nullptr ? static_cast<int>(games->playGameStatus) : 0;
+    if (game == 0)
+        game = static_cast<int>(selectGameStatus);
+    if (game == 0)
+        game = introduction->IndexGame() + 1;
+    return game >= 1 && game <= static_cast<int>(introduction->listGame.size()) ? game : 0;
+}
+
+std::string GUIManager::ShownGameTitle() const
+{
+    const int game = ShownGame();
+    return game == 0 ? "" : IntroductionMenu::Instance().listGame[static_cast<std::size_t>(game - 1)]->title;
+}
+
 void GUIManager::OnApplicationPause(bool paused)
 {
     SaveManager::SaveFile();

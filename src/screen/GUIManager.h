@@ -94,6 +94,11 @@ public:
     const MenuFocus& Focus() const { return m_focus; }
     MenuFocus& Focus() { return m_focus; }
 
+    // The game on the screen: the one played, shown on the selection screen or just left (the
+    // finish menu); 0 on the logo. ShownGameTitle is its name, empty on the logo.
+    int ShownGame() const;
+    std::string ShownGameTitle() const;
+
     // The side menu shown last, or nullptr.
     UIElement* CurrentMenu() const { return currentMenu; }
     // The win picture as a template (placed at the origin when shown).

@@ -24,6 +24,7 @@ ResolutionLayout::ResolutionLayout(UITree& tree, const DataReader& setup)
     casingRightLabelImage = setup.String("casingRightLabelImage", casingRightLabelImage);
     listControlButtonsLeft = setup.Strings("listControlButtonsLeft");
     listControlButtonsRight = setup.Strings("listControlButtonsRight");
+    casingFigure = setup.String("casingFigure", "");
 
     auto designed = [this](const std::string& name) {
         UIElement& element = m_tree.Get(name);
@@ -34,6 +35,8 @@ ResolutionLayout::ResolutionLayout(UITree& tree, const DataReader& setup)
     m_right = designed(casingRightImage);
     m_leftLabel = designed(casingLeftLabelImage);
     m_rightLabel = designed(casingRightLabelImage);
+    if (!casingFigure.empty())
+        m_figure = designed(casingFigure);
     // Each element moves once: not listed twice, nor listed beside a panel that holds it.
     std::set<const UIElement*> moved;
     for (auto [names, groups, key] : { std::tuple { &listControlButtonsLeft, &m_leftGroups, "listControlButtonsLeft" },
@@ -91,8 +94,10 @@ float ResolutionLayout::LayoutWidthAt(float weighting, int displayWidth, int dis
 void ResolutionLayout::RestoreDesign()
 {
     // Every call starts from the designed layout, so resizing back and forth never compounds.
-    for (Placed* placed : { &m_center, &m_left, &m_right, &m_leftLabel, &m_rightLabel })
-        placed->element->SetRect(placed->designed);
+    for (Placed* placed : { &m_center, &m_left, &m_right, &m_leftLabel, &m_rightLabel, &m_figure }) {
+        if (placed->element != nullptr)
+            placed->element->SetRect(placed->designed);
+    }
     for (auto* groups : { &m_leftGroups, &m_rightGroups }) {
         for (auto& group : *groups) {
             for (const Placed& placed : group)
@@ -128,6 +133,7 @@ ResolutionLayout::Outcome ResolutionLayout::UpdateResolution(int displayWidth, i
 
     // The side parts, the label plates and the button clusters follow t.
     FitCasingParts(layoutWidth);
+    FitFigure();
     outcome.labelScale = narrowestLabelScale + (1.0f - narrowestLabelScale) * outcome.t;
     ScaleLabelPlates(outcome.labelScale);
     for (auto& group : m_leftGroups)
@@ -166,6 +172,18 @@ void ResolutionLayout::FitCasingParts(float layoutWidth)
     right.width = sideWidth;
     right.x = rightEdge - sideWidth;
     m_right.element->SetRect(right);
+}
+
+void ResolutionLayout::FitFigure()
+{
+    if (m_figure.element == nullptr || m_right.designed.width <= 0.0f)
+        return;
+    const UIRect& side = m_right.element->Rect();
+    const float scale = std::min(1.0f, side.width / m_right.designed.width);
+    const UIRect& designed = m_figure.designed;
+    const float width = designed.width * scale;
+    const float height = designed.height * scale;
+    m_figure.element->SetRect({ side.CenterX() - width * 0.5f, designed.CenterY() - height * 0.5f, width, height });
 }
 
 void ResolutionLayout::ScaleLabelPlates(float labelScale)

@@ -57,6 +57,9 @@ public:
     std::string casingRightLabelImage { "casingRightLabelImage" };
     std::vector<std::string> listControlButtonsLeft;
     std::vector<std::string> listControlButtonsRight;
+    // The figure standing on the right casing part (optional): it shrinks with that part and
+    // stays centred on it, so a narrow casing never cuts it off.
+    std::string casingFigure;
 
 private:
     struct Placed {
@@ -70,6 +73,7 @@ private:
     float LayoutWidthAt(float weighting, int displayWidth, int displayHeight) const;
     void FitCasingParts(float layoutWidth);
     void ScaleLabelPlates(float labelScale);
+    void FitFigure();
     static void MoveGroup(std::vector<Placed>& group, float offset);
 
     UITree& m_tree;
@@ -78,6 +82,7 @@ private:
     Placed m_right;
     Placed m_leftLabel;
     Placed m_rightLabel;
+    Placed m_figure;
     std::vector<std::vector<Placed>> m_leftGroups;
     std::vector<std::vector<Placed>> m_rightGroups;
     int m_laidOutWidth { 0 };
