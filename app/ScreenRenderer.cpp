@@ -321,12 +321,12 @@ void ScreenRenderer::DrawElement(const UIElement& element)
 
 void ScreenRenderer::DrawFocus(const UIElement& element)
 {
-    // A thick frame in the console's lamp yellow just inside the highlighted choice, over its
-    // picture and caption (inside, so it is redrawn with the element).
+    // A thick red frame just inside the highlighted choice, over its picture and
+    // caption (inside, so it is redrawn with the element).
     const UIRect& rect = element.Rect();
     const SDL_Rect box = ToPixels(rect.x, rect.y, rect.width, rect.height);
     const int thickness = std::max(2, std::min(static_cast<int>(std::lround(14.0f * m_fit.scale)), std::min(box.w, box.h) / 4));
-    SDL_SetRenderDrawColor(m_renderer, 255, 196, 0, 255);
+    SDL_SetRenderDrawColor(m_renderer, 200, 30, 40, 255);
     const SDL_Rect sides[] = {
         { box.x, box.y, box.w, thickness },
         { box.x, box.y + box.h - thickness, box.w, thickness },
