@@ -741,7 +741,7 @@ void DesktopApp::ShowHelp(bool shown)
         return;
     m_showHelp = shown;
     const GUIManager& gui = GUIManager::Instance();
-    const bool gameRuns = GameManager::Instance().playGameStatus != PlayGameStatus::None && gui.menuStatus == MenuStatus::None;
+    const bool gameRuns = gui.IsPlaying();
     const bool stopped = m_console->GetWorld().Clock().IsStopped();
     // Pausing goes through start/pause, which an animation's cover covers: then the game goes on.
     if (shown) {

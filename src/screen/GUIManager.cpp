@@ -211,6 +211,8 @@ void GUIManager::Update()
         RewardOfferLapsed();
 }
 
+bool GUIManager::IsPlaying() const { return menuStatus == MenuStatus::None && GameRuns(); }
+
 int GUIManager::ShownGame() const
 {
     const IntroductionMenu* introduction = IntroductionMenu::InstanceIfAlive();

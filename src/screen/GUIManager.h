@@ -97,6 +97,8 @@ public:
     // The game on the screen: the one played, shown on the selection screen or just left (the
     // finish menu); 0 on the logo. ShownGameTitle is its name, empty on the logo.
     int ShownGame() const;
+    // A game is being played (not the logo, the selection or a menu after a game).
+    bool IsPlaying() const;
     std::string ShownGameTitle() const;
 
     // The side menu shown last, or nullptr.
