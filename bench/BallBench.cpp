@@ -16,14 +16,6 @@
 namespace pixelora {
 namespace {
 
-void Tap(Console& console, const std::string& button)
-{
-    console.PressButton(button);
-    console.RunFrame();
-    console.ReleaseButton(button);
-    console.RunFrame();
-}
-
 // The player: every 8 frames left, right or nothing held for a few frames, mostly towards the
 // ball's column (so catches and long rallies happen and a game lasts), and fire pressed to
 // launch a waiting ball, held for a fast stretch of its flight.
@@ -84,13 +76,13 @@ void PlayBallGame(benchmark::State& state, int pages, PlayGameStatus game)
 {
     BenchConsole console("ball-" + std::to_string(pages), 17);
     console->RunFrame();
-    Tap(*console, "start"); // the logo gives way to the selection
+    console.Tap("start"); // the logo gives way to the selection
     for (int page = 0; page < pages; ++page)
-        Tap(*console, "next");
+        console.Tap("next");
     // Level 5: a busy layout from the start.
     for (int level = 1; level < 5; ++level)
-        Tap(*console, "level");
-    Tap(*console, "start");
+        console.Tap("level");
+    console.Tap("start");
 
     BallInputScript player(7);
     std::int64_t frames = 0;

@@ -47,6 +47,25 @@ public:
         m_console = std::make_unique<Console>(options);
     }
 
+    // Presses and releases a console button, a frame each.
+    void Tap(const std::string& button)
+    {
+        m_console->PressButton(button);
+        m_console->RunFrame();
+        m_console->ReleaseButton(button);
+        m_console->RunFrame();
+    }
+
+    // After the last life an advertisement may come, then the finish menu: play again, as a
+    // player would (one click every 15 frames while no game runs).
+    void ReplayWhenOver(bool playing, std::int64_t frame)
+    {
+        if (!playing && frame % 30 == 0)
+            m_console->Click("RePlay");
+        else if (!playing && frame % 30 == 15)
+            m_console->Click("closeAd");
+    }
+
     // Whether a UI element and all its parents are shown.
     bool Shown(std::string_view name) const
     {

@@ -13,14 +13,6 @@
 namespace pixelora {
 namespace {
 
-void Tap(Console& console, const std::string& button)
-{
-    console.PressButton(button);
-    console.RunFrame();
-    console.ReleaseButton(button);
-    console.RunFrame();
-}
-
 // The player: every 10 frames a hop, up three times as often as each other way.
 class FrogInputScript {
 public:
@@ -52,13 +44,13 @@ void BM_FrogFrames(benchmark::State& state)
 {
     BenchConsole console("frog", 11);
     console->RunFrame();
-    Tap(*console, "start"); // the logo gives way to the selection
+    console.Tap("start"); // the logo gives way to the selection
     for (int page = 0; page < 7; ++page)
-        Tap(*console, "next"); // game 8
+        console.Tap("next"); // game 8
     // Level 9: eight lanes, three-crocodile lanes among them.
     for (int level = 1; level < 9; ++level)
-        Tap(*console, "level");
-    Tap(*console, "start");
+        console.Tap("level");
+    console.Tap("start");
 
     FrogInputScript player(7);
     std::int64_t frames = 0;
@@ -71,11 +63,7 @@ void BM_FrogFrames(benchmark::State& state)
         const bool nowPlaying = GameManager::Instance().playGameStatus == PlayGameStatus::PlayFrog;
         games += nowPlaying && !playing ? 1 : 0;
         playing = nowPlaying;
-        // After the last life an advertisement may come, then the finish menu: play again.
-        if (!playing && frames % 30 == 0)
-            console->Click("RePlay");
-        else if (!playing && frames % 30 == 15)
-            console->Click("closeAd");
+        console.ReplayWhenOver(playing, frames);
     }
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
     state.counters["games"] = static_cast<double>(games);
@@ -89,12 +77,12 @@ void BM_FrogDriftFrames(benchmark::State& state)
 {
     BenchConsole console("frog-drift", 11);
     console->RunFrame();
-    Tap(*console, "start");
+    console.Tap("start");
     for (int page = 0; page < 7; ++page)
-        Tap(*console, "next");
+        console.Tap("next");
     for (int level = 1; level < 9; ++level)
-        Tap(*console, "level");
-    Tap(*console, "start");
+        console.Tap("level");
+    console.Tap("start");
 
     std::int64_t frames = 0;
     for (auto _ : state) {

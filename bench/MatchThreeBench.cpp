@@ -14,14 +14,6 @@
 namespace pixelora {
 namespace {
 
-void Tap(Console& console, const std::string& button)
-{
-    console.PressButton(button);
-    console.RunFrame();
-    console.ReleaseButton(button);
-    console.RunFrame();
-}
-
 // The player: every 8 frames a change of one piece, now and then a shot.
 class MatchThreeInputScript {
 public:
@@ -53,10 +45,10 @@ void BM_MatchThreeFrames(benchmark::State& state)
 {
     BenchConsole console("matchthree", 11);
     console->RunFrame();
-    Tap(*console, "start"); // the logo gives way to the selection
+    console.Tap("start"); // the logo gives way to the selection
     for (int page = 0; page < 8; ++page)
-        Tap(*console, "next"); // game 9
-    Tap(*console, "start");
+        console.Tap("next"); // game 9
+    console.Tap("start");
 
     MatchThreeInputScript player(7);
     std::int64_t frames = 0;
@@ -69,11 +61,7 @@ void BM_MatchThreeFrames(benchmark::State& state)
         const bool nowPlaying = GameManager::Instance().playGameStatus == PlayGameStatus::PlayMatchThree;
         games += nowPlaying && !playing ? 1 : 0;
         playing = nowPlaying;
-        // After the last life an advertisement may come, then the finish menu: play again.
-        if (!playing && frames % 30 == 0)
-            console->Click("RePlay");
-        else if (!playing && frames % 30 == 15)
-            console->Click("closeAd");
+        console.ReplayWhenOver(playing, frames);
     }
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
     state.counters["games"] = static_cast<double>(games);
@@ -88,10 +76,10 @@ void BM_MatchThreeMatchingFrames(benchmark::State& state)
 {
     BenchConsole console("matchthree-matching", 11);
     console->RunFrame();
-    Tap(*console, "start");
+    console.Tap("start");
     for (int page = 0; page < 8; ++page)
-        Tap(*console, "next");
-    Tap(*console, "start");
+        console.Tap("next");
+    console.Tap("start");
 
     std::int64_t frames = 0;
     std::string held;

@@ -16,14 +16,6 @@
 namespace pixelora {
 namespace {
 
-void Tap(Console& console, const std::string& button)
-{
-    console.PressButton(button);
-    console.RunFrame();
-    console.ReleaseButton(button);
-    console.RunFrame();
-}
-
 // The player: every other frame it picks the lane (column) whose way ahead stays clear longest
 // and steers towards it; now and then it holds fire to drive fast. It seldom crashes, so the
 // frames measured are frames of driving (the crash, the fills and the finish are run by
@@ -114,12 +106,12 @@ void PlayRacing(benchmark::State& state, RacingGame racing)
 {
     BenchConsole console(racing.name, 5);
     console->RunFrame();
-    Tap(*console, "start"); // the logo gives way to the selection
+    console.Tap("start"); // the logo gives way to the selection
     for (int page = 0; page < (racing.pages < 0 ? -racing.pages : racing.pages); ++page)
-        Tap(*console, racing.pages < 0 ? "prev" : "next");
+        console.Tap(racing.pages < 0 ? "prev" : "next");
     for (int level = 1; level < 4; ++level)
-        Tap(*console, "level");
-    Tap(*console, "start");
+        console.Tap("level");
+    console.Tap("start");
 
     RacingPlayer player;
     std::int64_t frames = 0;
@@ -135,11 +127,7 @@ void PlayRacing(benchmark::State& state, RacingGame racing)
         const bool nowPlaying = GameManager::Instance().playGameStatus == racing.game;
         games += nowPlaying && !playing ? 1 : 0;
         playing = nowPlaying;
-        // After the last life an advertisement may come, then the finish menu: play again.
-        if (!playing && frames % 30 == 0)
-            console->Click("RePlay");
-        else if (!playing && frames % 30 == 15)
-            console->Click("closeAd");
+        console.ReplayWhenOver(playing, frames);
     }
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
     state.counters["games"] = static_cast<double>(games);

@@ -14,14 +14,6 @@
 namespace pixelora {
 namespace {
 
-void Tap(Console& console, const std::string& button)
-{
-    console.PressButton(button);
-    console.RunFrame();
-    console.ReleaseButton(button);
-    console.RunFrame();
-}
-
 // The player: every 10 frames left, right or nothing held for a few frames, fire held most of
 // the time, so shots, the enemy bullet and cleared rows all happen.
 class ShootingInputScript {
@@ -59,13 +51,13 @@ void PlayShooting(benchmark::State& state, int pages, PlayGameStatus game)
 {
     BenchConsole console("shooting-" + std::to_string(pages), 13);
     console->RunFrame();
-    Tap(*console, "start"); // the logo gives way to the selection
+    console.Tap("start"); // the logo gives way to the selection
     for (int page = 0; page < pages; ++page)
-        Tap(*console, "next");
+        console.Tap("next");
     // Level 5: rows hang from the start.
     for (int level = 1; level < 5; ++level)
-        Tap(*console, "level");
-    Tap(*console, "start");
+        console.Tap("level");
+    console.Tap("start");
 
     ShootingInputScript player(7);
     std::int64_t frames = 0;
@@ -78,11 +70,7 @@ void PlayShooting(benchmark::State& state, int pages, PlayGameStatus game)
         const bool nowPlaying = GameManager::Instance().playGameStatus == game;
         games += nowPlaying && !playing ? 1 : 0;
         playing = nowPlaying;
-        // After the last life an advertisement may come, then the finish menu: play again.
-        if (!playing && frames % 30 == 0)
-            console->Click("RePlay");
-        else if (!playing && frames % 30 == 15)
-            console->Click("closeAd");
+        console.ReplayWhenOver(playing, frames);
     }
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
     state.counters["games"] = static_cast<double>(games);

@@ -17,14 +17,6 @@
 namespace pixelora {
 namespace {
 
-void Tap(Console& console, const std::string& button)
-{
-    console.PressButton(button);
-    console.RunFrame();
-    console.ReleaseButton(button);
-    console.RunFrame();
-}
-
 // The player: every 12 frames a direction button pressed for 4 frames, now and then fire held.
 class SnakeInputScript {
 public:
@@ -60,13 +52,13 @@ void BM_SnakeFrames(benchmark::State& state)
 {
     BenchConsole console("snake", 11);
     console->RunFrame();
-    Tap(*console, "start"); // the logo gives way to the selection
+    console.Tap("start"); // the logo gives way to the selection
     for (int page = 0; page < 3; ++page)
-        Tap(*console, "next"); // game 4
+        console.Tap("next"); // game 4
     // Level 5: the snake plays among obstacles.
     for (int level = 1; level < 5; ++level)
-        Tap(*console, "level");
-    Tap(*console, "start");
+        console.Tap("level");
+    console.Tap("start");
 
     SnakeInputScript player(7);
     std::int64_t frames = 0;
@@ -79,11 +71,7 @@ void BM_SnakeFrames(benchmark::State& state)
         const bool nowPlaying = GameManager::Instance().playGameStatus == PlayGameStatus::PlaySnake;
         games += nowPlaying && !playing ? 1 : 0;
         playing = nowPlaying;
-        // After the last life an advertisement may come, then the finish menu: play again.
-        if (!playing && frames % 30 == 0)
-            console->Click("RePlay");
-        else if (!playing && frames % 30 == 15)
-            console->Click("closeAd");
+        console.ReplayWhenOver(playing, frames);
     }
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
     state.counters["games"] = static_cast<double>(games);

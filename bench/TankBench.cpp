@@ -13,14 +13,6 @@
 namespace pixelora {
 namespace {
 
-void Tap(Console& console, const std::string& button)
-{
-    console.PressButton(button);
-    console.RunFrame();
-    console.ReleaseButton(button);
-    console.RunFrame();
-}
-
 // The player: every 15 frames a direction button held for 6 frames, fire held most of the time.
 class TankInputScript {
 public:
@@ -56,12 +48,12 @@ void BM_TankFrames(benchmark::State& state)
 {
     BenchConsole console("tank", 5);
     console->RunFrame();
-    Tap(*console, "start"); // the logo gives way to the selection
-    Tap(*console, "next");  // game 2
+    console.Tap("start"); // the logo gives way to the selection
+    console.Tap("next");  // game 2
     // Level 6: most enemy movements hunt the player.
     for (int level = 1; level < 6; ++level)
-        Tap(*console, "level");
-    Tap(*console, "start");
+        console.Tap("level");
+    console.Tap("start");
 
     TankInputScript player(9);
     std::int64_t frames = 0;
@@ -77,11 +69,7 @@ void BM_TankFrames(benchmark::State& state)
         const bool nowPlaying = GameManager::Instance().playGameStatus == PlayGameStatus::PlayTank;
         games += nowPlaying && !playing ? 1 : 0;
         playing = nowPlaying;
-        // After the last life an advertisement may come, then the finish menu: play again.
-        if (!playing && frames % 30 == 0)
-            console->Click("RePlay");
-        else if (!playing && frames % 30 == 15)
-            console->Click("closeAd");
+        console.ReplayWhenOver(playing, frames);
     }
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
     state.counters["games"] = static_cast<double>(games);
