@@ -1,9 +1,12 @@
 #include "services/LeaderboardMenu.h"
 
+#include "audio/AudioManager.h"
 #include "screen/GUIManager.h"
 #include "screen/IntroductionMenu.h"
 #include "screen/UITree.h"
 #include "services/GPGSIds.h"
+
+#include <utility>
 
 namespace pixelora {
 
@@ -58,7 +61,22 @@ void LeaderboardMenu::Show(const std::string& leaderboardId)
     }
     if (m_title != nullptr)
         m_title->SetText(only == 0 ? allBoardsTitle : GameName(only));
-    GUIManager::Instance().ShowSideMenu(*m_menu);
+    GUIManager& gui = GUIManager::Instance();
+    if (gui.CurrentMenu() != m_menu)
+        m_returnTo = gui.CurrentMenu() != nullptr && gui.CurrentMenu() == gui.finishMenu ? gui.finishMenu : nullptr;
+    gui.ShowSideMenu(*m_menu);
+}
+
+void LeaderboardMenu::Back()
+{
+    GUIManager& gui = GUIManager::Instance();
+    UIElement* returnTo = std::exchange(m_returnTo, nullptr);
+    if (returnTo != nullptr && returnTo == gui.finishMenu && gui.CurrentMenu() == m_menu) {
+        AudioManager::Instance().ClickButton();
+        gui.EnableFinishMenu();
+        return;
+    }
+    gui.BackSelectGameMenu();
 }
 
 } // namespace pixelora

@@ -24,6 +24,8 @@ public:
 
     // An empty identifier: every board.
     void Show(const std::string& leaderboardId);
+    // Back to the finish menu when the boards were opened from it, else to the game selection.
+    void Back();
 
     // Element names (set-up values).
     std::string leaderboardMenu { "leaderboardMenu" };
@@ -36,6 +38,7 @@ private:
     const GPGSIds& m_ids;
     BestScore m_bestScore;
     UIElement* m_menu { nullptr };
+    UIElement* m_returnTo { nullptr };
     UIElement* m_title { nullptr };
     std::array<UIElement*, rowCount> m_rows {};
     // Where each row stands in the layout; one board alone takes the first row's place.

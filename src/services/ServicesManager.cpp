@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "save/SaveManager.h"
+#include "screen/GUIManager.h"
 #include "screen/IntroductionMenu.h"
 #include "screen/UITree.h"
 
@@ -55,6 +56,12 @@ void ServicesManager::BindOperations(UITree& tree)
     tree.Bind("ShowLeaderBoard", [this] { ShowLeaderBoard(1); });
     tree.Bind("SignInGooglePlayServices", [this] { SignInGooglePlayServices(); });
     tree.Bind("SignOutGooglePlayServices", [this] { SignOutGooglePlayServices(); });
+    tree.Bind("LeaderboardMenuBack", [this] {
+        if (m_menu != nullptr)
+            m_menu->Back();
+        else
+            GUIManager::Instance().BackSelectGameMenu();
+    });
 }
 
 void ServicesManager::SetService(GameService* service)

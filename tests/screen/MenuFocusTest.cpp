@@ -51,7 +51,9 @@ TEST_F(MenuFocusTest, TheFinishMenuWorksByKeysAlone)
     Press(Key::Right);
     EXPECT_EQ(Focused(), "RePlay") << "past the edge the highlight wraps round";
     Press(Key::Up);
-    EXPECT_EQ(Focused(), "RePlay") << "nothing above: it stays";
+    EXPECT_EQ(Focused(), "finishMenuLeaderBoard");
+    Press(Key::Up);
+    EXPECT_EQ(Focused(), "RePlay") << "past the top it wraps to the bottom row";
     Press(Key::Enter);
     EXPECT_FALSE(Shown("finishMenu"));
     EXPECT_EQ(GameManager::Instance().playGameStatus, PlayGameStatus::PlaySnake);

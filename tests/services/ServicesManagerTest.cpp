@@ -1,6 +1,7 @@
 #include "ServicesTestSupport.h"
 
 #include "core/GameManager.h"
+#include "screen/GUIManager.h"
 #include "services/GPGSIds.h"
 #include "services/LocalGameService.h"
 #include "services/ServicesManager.h"
@@ -112,6 +113,46 @@ TEST(ServicesManagerTest, OneBoardAfterAGameOfSnakeTwoShowsOnlySnakeTwo)
     run.Frames(1);
     EXPECT_TRUE(run.Shown("leaderboardRow.1"));
     EXPECT_GT(run.console->Ui().Get("leaderboardRow.18").Rect().y, run.console->Ui().Get("leaderboardRow.1").Rect().y);
+}
+
+TEST(ServicesManagerTest, TheFinishMenuOpensTheLastGamesBoardAndItsBackReturnsThere)
+{
+    ServicesConsole run("finishboard");
+    run.Start({ { "ads", "none" } });
+    run.Frames(1);
+    run.Tap("start");
+    run.Tap("prev");
+    run.Tap("prev");
+    run.Tap("start");
+    ASSERT_EQ(GameManager::Instance().playGameStatus, PlayGameStatus::PlaySnakeTwo);
+    run.Frames(30);
+    run.Tap("exit");
+    GUIManager::Instance().EnableFinishMenu();
+    ASSERT_TRUE(run.Shown("finishMenu"));
+
+    run.Click("finishMenuLeaderBoard");
+    run.Frames(1);
+    ASSERT_TRUE(run.Shown("leaderboardMenu"));
+    EXPECT_FALSE(run.Shown("finishMenu"));
+    EXPECT_EQ(run.Text("leaderboardTitle"), "Snake II");
+    run.Frames(1);
+    EXPECT_EQ(CountLines(Log::TakeLines(), "post hi score sucess"), 19);
+
+    run.Click("leaderboardMenuBack");
+    EXPECT_FALSE(run.Shown("leaderboardMenu"));
+    EXPECT_TRUE(run.Shown("finishMenu")) << "back where the board was opened";
+    run.Click("RePlay");
+    EXPECT_EQ(GameManager::Instance().playGameStatus, PlayGameStatus::PlaySnakeTwo);
+
+    // Opened from the settings, back leads to the game selection as every side menu's does.
+    run.Tap("exit");
+    run.Tap("settings");
+    run.Click("ShowLeaderBoard");
+    run.Frames(1);
+    run.Click("leaderboardMenuBack");
+    EXPECT_FALSE(run.Shown("finishMenu"));
+    EXPECT_FALSE(run.Shown("leaderboardMenu"));
+    EXPECT_EQ(GUIManager::Instance().menuStatus, MenuStatus::SelectingGame);
 }
 
 TEST(ServicesManagerTest, ASignInAnswerChangesTheButtonsAndFlagOnlyWhenThePlayerIsReallySignedIn)
