@@ -8,6 +8,7 @@
 #include "data/SetupData.h"
 #include "save/SaveManager.h"
 #include "screen/GUIManager.h"
+#include "services/GPGSIds.h"
 
 #include <array>
 #include <cstdio>
@@ -21,13 +22,7 @@ namespace {
 constexpr float shortWait { 0.0001f };
 constexpr float longWait { 0.3f };
 
-// The game service's leaderboard constants, in game-number order.
-constexpr std::array<std::string_view, gameCount> leaderboardNames { "leaderboard_brick_puzzle", "leaderboard_tank",
-    "leaderboard_racing", "leaderboard_snake", "leaderboard_supplement_shotting", "leaderboard_shooting_players",
-    "leaderboard_brick_breaker", "leaderboard_frog_across_river", "leaderboard_match_three",
-    "leaderboard_brick_puzzle_ii", "leaderboard_brick_puzzle_iii", "leaderboard_brick_puzzle_iv",
-    "leaderboard_brick_puzzle_v", "leaderboard_brick_puzzle_vi", "leaderboard_racing_ii", "leaderboard_ping_pong",
-    "leaderboard_racing_iii", "leaderboard_snake_ii", "leaderboard_brick_puzzle_vii" };
+static_assert(GPGSIds::leaderboardCount == gameCount);
 
 } // namespace
 
@@ -203,7 +198,7 @@ std::string IntroductionMenu::GetGPGSIds() const
 {
     if (indexGame < 0 || indexGame >= gameCount)
         return {};
-    return Config::Get(leaderboardNames[static_cast<std::size_t>(indexGame)]);
+    return Config::Get(GPGSIds::leaderboardKeys[static_cast<std::size_t>(indexGame)]);
 }
 
 } // namespace pixelora
