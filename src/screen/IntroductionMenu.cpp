@@ -10,7 +10,6 @@
 #include "screen/GUIManager.h"
 #include "services/GPGSIds.h"
 
-#include <array>
 #include <cstdio>
 #include <set>
 #include <utility>
