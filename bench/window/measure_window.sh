@@ -2,7 +2,8 @@
 # Measures the window as a whole process under a virtual X display, two builds side by side in
 # one run (BEFORE and AFTER take turns, ROUNDS rounds, medians printed), against the goals:
 #   - exec to first frame drawn (the window mapped and no longer one flat colour, seen from
-#     outside), with a sound device (SDL's dummy driver) and with none (no driver answers);
+#     outside; the helper starts the program itself, so its own start-up is not counted), with a
+#     sound device (SDL's dummy driver) and with none (no driver answers);
 #   - peak memory (VmHWM) over a whole session: selection, play, game over, finish menu;
 #   - CPU (% of one core) at the selection screen, in brick puzzle I with a key every 0.4 s and
 #     with a press every 0.1 s (the same replayed rhythm in both builds).
@@ -33,6 +34,14 @@ DISPLAY=:$(cat "$work/display")
 export DISPLAY
 ticks_per_second=$(getconf CLK_TCK)
 
+# The program is the helper's child, not the shell's: wait until it is gone (or a zombie).
+stop_app() {
+    n=0
+    while [ $n -lt 250 ] && [ -e "/proc/$app_pid" ] && ! grep -q '^State:.*Z' "/proc/$app_pid/status" 2>/dev/null; do
+        sleep 0.02
+        n=$((n + 1))
+    done
+}
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 now_ns() { date +%s%N; }
 # Sleeps until $1 ns (wall clock).
@@ -63,11 +72,11 @@ cpu_between() {
 # One session of build $1 (label $2): "first_ms selection_cpu slow_cpu fast_cpu peak_mb".
 session() {
     rm -rf "$work/data" && mkdir -p "$work/data"
-    started=$(now_ns)
-    SDL_AUDIODRIVER=dummy "$1/pixelora" --replay "$work/session.sim" --window-size "$size" --data-dir "$work/data" \
-        2>"$work/$2.log" &
-    app_pid=$!
-    first=$("$work/x11_helper" wait Pixelora)
+    set -- "$1" "$2" $(SDL_AUDIODRIVER=dummy "$work/x11_helper" run Pixelora "$1/pixelora" --replay "$work/session.sim" \
+        --window-size "$size" --data-dir "$work/data" 2>"$work/$2.log")
+    app_pid=$3
+    started=$4
+    first=$5
     selection=$(cpu_between 2 12 "$first")
     slow=$(cpu_between 14 24 "$first")
     fast=$(cpu_between 26 36 "$first")
@@ -75,7 +84,7 @@ session() {
     "$work/x11_helper" shot Pixelora "${BENCH_SHOTS:-$work}/$2-end.png" >/dev/null 2>&1 || true
     peak=$(awk '/VmHWM/ {print $2}' "/proc/$app_pid/status")
     kill -TERM "$app_pid"
-    wait "$app_pid" 2>/dev/null || true
+    stop_app
     app_pid=
     awk -v f="$first" -v s="$started" -v p="$peak" -v a="$selection" -v b="$slow" -v c="$fast" \
         'BEGIN { printf "%.1f %s %s %s %.1f\n", (f - s) / 1e6, a, b, c, p / 1024 }'
@@ -84,12 +93,13 @@ session() {
 # Exec to first frame with no sound device at all (SDL finds no driver that answers).
 first_without_sound() {
     rm -rf "$work/data" && mkdir -p "$work/data"
-    started=$(now_ns)
-    SDL_AUDIODRIVER=none-here "$1/pixelora" --window-size "$size" --data-dir "$work/data" 2>/dev/null &
-    app_pid=$!
-    first=$("$work/x11_helper" wait Pixelora)
+    set -- "$1" $(SDL_AUDIODRIVER=none-here "$work/x11_helper" run Pixelora "$1/pixelora" --window-size "$size" \
+        --data-dir "$work/data" 2>/dev/null)
+    app_pid=$2
+    started=$3
+    first=$4
     kill -TERM "$app_pid"
-    wait "$app_pid" 2>/dev/null || true
+    stop_app
     app_pid=
     awk -v f="$first" -v s="$started" 'BEGIN { printf "%.1f\n", (f - s) / 1e6 }'
 }

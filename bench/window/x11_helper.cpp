@@ -2,6 +2,11 @@
 // through the XTest extension, and saves what a window shows as a PNG.
 //   x11_helper wait TITLE      prints the wall-clock time (ns) when a window whose title contains
 //                              TITLE is mapped and no longer one flat colour
+//   x11_helper run TITLE PROGRAM [ARG...]
+//                              starts PROGRAM (its standard output to /dev/null) and, once its
+//                              window shows something, prints "PID EXEC_NS FIRST_NS" and leaves
+//                              it running; the clock starts just before the exec, after this
+//                              helper's own start-up, so only the program's start is measured
 //   x11_helper keys TITLE K... sends each key (an X keysym name), click:X,Y or sleep:MS
 //   x11_helper shot TITLE FILE saves the window's picture
 // Built by the script: g++ x11_helper.cpp -lX11 libXtst.so.6 $(pkg-config --cflags --libs sdl2 SDL2_image)
@@ -9,6 +14,11 @@
 #include <SDL_image.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+
+#include <fcntl.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -66,6 +76,31 @@ bool ShowsSomething(XImage* image)
     return false;
 }
 
+long long NowNs()
+{
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+}
+
+// Polls every millisecond until a window titled TITLE is mapped and drawn; 0 when none came.
+long long WaitForFirstFrame(Display* display, const char* title, pid_t child)
+{
+    for (int attempt = 0; attempt < 20000; ++attempt) {
+        if (Window window = FindWindow(display, DefaultRootWindow(display), title)) {
+            if (XImage* image = Grab(display, window)) {
+                const bool drawn = ShowsSomething(image);
+                XDestroyImage(image);
+                if (drawn)
+                    return NowNs();
+            }
+        }
+        if (child > 0 && waitpid(child, nullptr, WNOHANG) == child)
+            return 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -78,21 +113,30 @@ int main(int argc, char** argv)
     const std::string command = argv[1];
     const char* title = argv[2];
     if (command == "wait") {
-        for (int attempt = 0; attempt < 20000; ++attempt) {
-            if (Window window = FindWindow(display, DefaultRootWindow(display), title)) {
-                if (XImage* image = Grab(display, window)) {
-                    const bool drawn = ShowsSomething(image);
-                    XDestroyImage(image);
-                    if (drawn) {
-                        const auto now = std::chrono::system_clock::now().time_since_epoch();
-                        std::printf("%lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
-                        return 0;
-                    }
-                }
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const long long first = WaitForFirstFrame(display, title, 0);
+        if (first == 0)
+            return 1;
+        std::printf("%lld\n", first);
+        return 0;
+    }
+    if (command == "run" && argc >= 4) {
+        std::fflush(stdout);
+        const long long exec = NowNs();
+        const pid_t child = fork();
+        if (child < 0)
+            return 1;
+        if (child == 0) {
+            const int null = open("/dev/null", O_WRONLY);
+            if (null >= 0)
+                dup2(null, STDOUT_FILENO);
+            execv(argv[3], argv + 3);
+            _exit(127);
         }
-        return 1;
+        const long long first = WaitForFirstFrame(display, title, child);
+        if (first == 0)
+            return 1;
+        std::printf("%d %lld %lld\n", static_cast<int>(child), exec, first);
+        return 0;
     }
     if (command == "keys") {
         // Without a window manager the keyboard follows the pointer: put both on the window.
