@@ -3,11 +3,11 @@
 if(TARGET pixelora_applib)
   file(GLOB PIXELORA_APP_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/tests/*.cpp)
   add_executable(pixelora_app_tests ${PIXELORA_APP_TEST_SOURCES})
-  target_link_libraries(pixelora_app_tests PRIVATE pixelora_applib GTest::gtest GTest::gtest_main)
+  target_link_libraries(pixelora_app_tests PRIVATE pixelora_applib PkgConfig::PIXELORA_SDL_IMAGE GTest::gtest GTest::gtest_main)
   gtest_discover_tests(pixelora_app_tests DISCOVERY_TIMEOUT 60)
 
   add_executable(pixelora_png_check ${CMAKE_SOURCE_DIR}/app/tools/PngCheck.cpp)
-  target_link_libraries(pixelora_png_check PRIVATE PkgConfig::PIXELORA_SDL)
+  target_link_libraries(pixelora_png_check PRIVATE PkgConfig::PIXELORA_SDL PkgConfig::PIXELORA_SDL_IMAGE)
   add_test(NAME AppScreenshot
     COMMAND ${CMAKE_SOURCE_DIR}/app/tests/screenshot_test.sh $<TARGET_FILE:pixelora> $<TARGET_FILE:pixelora_png_check>
             ${CMAKE_CURRENT_BINARY_DIR}/screenshot-test)

@@ -2,6 +2,9 @@
 
 #include "FramePacer.h"
 #include "KeyBindings.h"
+#ifndef __EMSCRIPTEN__
+#include "PngWriter.h"
+#endif
 #include "ScriptPlayer.h"
 #include "SimScript.h"
 #include "WindowIcon.h"
@@ -17,7 +20,6 @@
 #ifdef __EMSCRIPTEN__
 #include "WebPage.h"
 #else
-#include <SDL_image.h>
 #include <SDL_syswm.h>
 
 #include <poll.h>
@@ -89,9 +91,6 @@ DesktopApp::~DesktopApp()
     if (m_window != nullptr)
         SDL_DestroyWindow(m_window);
     if (m_sdlStarted) {
-#ifndef __EMSCRIPTEN__
-        IMG_Quit();
-#endif
         TTF_Quit();
         SDL_Quit();
     }
@@ -215,12 +214,6 @@ bool DesktopApp::StartSdl()
         std::cerr << "pixelora: cannot start SDL_ttf: " << TTF_GetError() << '\n';
         return false;
     }
-#ifndef __EMSCRIPTEN__
-    if (screenshot && (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
-        std::cerr << "pixelora: cannot start SDL_image for PNG: " << IMG_GetError() << '\n';
-        return false;
-    }
-#endif
     return true;
 }
 
@@ -573,8 +566,9 @@ int DesktopApp::RunScreenshot()
     std::cerr << "pixelora: no screenshots in the browser\n";
     return 1;
 #else
-    if (IMG_SavePNG(m_screenshotSurface, m_options.screenshotFile.c_str()) != 0) {
-        std::cerr << "pixelora: cannot write " << m_options.screenshotFile << ": " << IMG_GetError() << '\n';
+    std::string error;
+    if (!PngWriter::Write(*m_screenshotSurface, m_options.screenshotFile, error)) {
+        std::cerr << "pixelora: cannot write " << m_options.screenshotFile << ": " << error << '\n';
         return 1;
     }
     return 0;

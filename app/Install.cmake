@@ -6,7 +6,7 @@ include(GNUInstallDirs)
 set(PIXELORA_APP_ID com.pixelora.Pixelora)
 
 add_executable(pixelora_icon ${CMAKE_SOURCE_DIR}/app/tools/IconTool.cpp)
-target_link_libraries(pixelora_icon PRIVATE pixelora_applib)
+target_link_libraries(pixelora_icon PRIVATE pixelora_applib PkgConfig::PIXELORA_SDL_IMAGE)
 set(PIXELORA_ICON ${CMAKE_BINARY_DIR}/${PIXELORA_APP_ID}.png)
 add_custom_command(OUTPUT ${PIXELORA_ICON}
   COMMAND pixelora_icon ${PIXELORA_ICON} 256
@@ -33,4 +33,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # The libraries' packages come from what the programs link; the font is found at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+# Loaded only when needed (the remote record, the fallback font lookup), so not found by shlibdeps.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcurl4, libfontconfig1")
 include(CPack)

@@ -1,6 +1,7 @@
 #include "TextCache.h"
 
 #ifndef __EMSCRIPTEN__
+#include <dlfcn.h>
 #include <fontconfig/fontconfig.h>
 #endif
 
@@ -28,22 +29,35 @@ std::string TextCache::FindFontFile(const char* pattern)
     return "/fonts/DejaVuSans-Bold.ttf";
 #else
     std::string file;
-    if (!FcInit())
+    // Loaded only when the font is not in Debian's place: linking fontconfig would load it (and
+    // what it needs) into every start.
+    static void* const library = dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr)
         return file;
-    FcPattern* query = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
+    const auto init = reinterpret_cast<decltype(&FcInit)>(dlsym(library, "FcInit"));
+    const auto nameParse = reinterpret_cast<decltype(&FcNameParse)>(dlsym(library, "FcNameParse"));
+    const auto substitute = reinterpret_cast<decltype(&FcConfigSubstitute)>(dlsym(library, "FcConfigSubstitute"));
+    const auto defaultSubstitute = reinterpret_cast<decltype(&FcDefaultSubstitute)>(dlsym(library, "FcDefaultSubstitute"));
+    const auto fontMatch = reinterpret_cast<decltype(&FcFontMatch)>(dlsym(library, "FcFontMatch"));
+    const auto getString = reinterpret_cast<decltype(&FcPatternGetString)>(dlsym(library, "FcPatternGetString"));
+    const auto destroy = reinterpret_cast<decltype(&FcPatternDestroy)>(dlsym(library, "FcPatternDestroy"));
+    if (init == nullptr || nameParse == nullptr || substitute == nullptr || defaultSubstitute == nullptr
+        || fontMatch == nullptr || getString == nullptr || destroy == nullptr || !init())
+        return file;
+    FcPattern* query = nameParse(reinterpret_cast<const FcChar8*>(pattern));
     if (query == nullptr)
         return file;
-    FcConfigSubstitute(nullptr, query, FcMatchPattern);
-    FcDefaultSubstitute(query);
+    substitute(nullptr, query, FcMatchPattern);
+    defaultSubstitute(query);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, query, &result);
+    FcPattern* match = fontMatch(nullptr, query, &result);
     if (match != nullptr) {
         FcChar8* path = nullptr;
-        if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path != nullptr)
+        if (getString(match, FC_FILE, 0, &path) == FcResultMatch && path != nullptr)
             file = reinterpret_cast<const char*>(path);
-        FcPatternDestroy(match);
+        destroy(match);
     }
-    FcPatternDestroy(query);
+    destroy(query);
     std::error_code ignored;
     if (!file.empty() && !std::filesystem::is_regular_file(file, ignored))
         file.clear();

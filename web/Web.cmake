@@ -17,6 +17,8 @@ add_custom_target(pixelora_page_data DEPENDS ${CMAKE_BINARY_DIR}/page-data.stamp
 
 file(GLOB PIXELORA_APP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/*.cpp)
 list(FILTER PIXELORA_APP_SOURCES EXCLUDE REGEX ".*/main\\.cpp$")
+# No screenshots in the browser.
+list(FILTER PIXELORA_APP_SOURCES EXCLUDE REGEX ".*/PngWriter\\.cpp$")
 add_executable(pixelora ${CMAKE_SOURCE_DIR}/app/main.cpp ${PIXELORA_APP_SOURCES} ${CMAKE_SOURCE_DIR}/web/WebPage.cpp
     ${CMAKE_SOURCE_DIR}/web/FetchHttpClient.cpp)
 target_include_directories(pixelora PRIVATE ${CMAKE_SOURCE_DIR}/app ${CMAKE_SOURCE_DIR}/web)

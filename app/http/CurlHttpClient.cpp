@@ -1,6 +1,6 @@
 #include "CurlHttpClient.h"
 
-#include <curl/curl.h>
+#include "CurlLibrary.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -52,7 +52,7 @@ HttpAnswer Failure(std::string error)
     return answer;
 }
 
-HttpAnswer Outcome(Transfer& transfer, CURL* easy, CURLcode result, const char* errorText)
+HttpAnswer Outcome(const CurlLibrary& curl, Transfer& transfer, CURL* easy, CURLcode result, const char* errorText)
 {
     if (transfer.cancelled.load())
         return Failure("the request was cancelled");
@@ -60,13 +60,13 @@ HttpAnswer Outcome(Transfer& transfer, CURL* easy, CURLcode result, const char* 
         return Failure(transfer.address + ": the answer is longer than "
             + std::to_string(transfer.limits.maxBodyBytes / 1024) + " KiB");
     if (result != CURLE_OK)
-        return Failure(transfer.address + ": " + (errorText[0] != '\0' ? errorText : curl_easy_strerror(result)));
+        return Failure(transfer.address + ": " + (errorText[0] != '\0' ? errorText : curl.easy_strerror(result)));
     const char* scheme = nullptr;
-    curl_easy_getinfo(easy, CURLINFO_SCHEME, &scheme);
+    curl.easy_getinfo(easy, CURLINFO_SCHEME, &scheme);
     const std::string schemeName = scheme != nullptr ? scheme : "";
     if (schemeName == "HTTP" || schemeName == "HTTPS" || schemeName == "http" || schemeName == "https") {
         long status = 0;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        curl.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         if (status < 200 || status > 299)
             return Failure(transfer.address + ": the server answered with status " + std::to_string(status));
     }
@@ -78,27 +78,37 @@ HttpAnswer Outcome(Transfer& transfer, CURL* easy, CURLcode result, const char* 
 
 void Run(std::shared_ptr<Transfer> transfer)
 {
+    std::string loadError;
+    const CurlLibrary* library = CurlLibrary::Get(loadError);
+    if (library == nullptr) {
+        std::lock_guard guard(transfer->lock);
+        transfer->answer = Failure(transfer->address + ": " + loadError);
+        transfer->done = true;
+        transfer->finished.notify_all();
+        return;
+    }
+    const CurlLibrary& curl = *library;
     HttpAnswer answer;
-    CURL* easy = curl_easy_init();
-    CURLM* multi = curl_multi_init();
+    CURL* easy = curl.easy_init();
+    CURLM* multi = curl.multi_init();
     if (easy == nullptr || multi == nullptr) {
         answer = Failure("the HTTP client could not start");
     } else {
         char errorText[CURL_ERROR_SIZE] = {};
-        curl_easy_setopt(easy, CURLOPT_URL, transfer->address.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(maxRedirects));
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(transfer->limits.connectTimeout.count()));
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(transfer->limits.totalTimeout.count()));
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer->limits.maxBodyBytes));
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_USERAGENT, "Pixelora");
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, WriteBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
-        curl_multi_add_handle(multi, easy);
+        curl.easy_setopt(easy, CURLOPT_URL, transfer->address.c_str());
+        curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
+        curl.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl.easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(maxRedirects));
+        curl.easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(transfer->limits.connectTimeout.count()));
+        curl.easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(transfer->limits.totalTimeout.count()));
+        curl.easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer->limits.maxBodyBytes));
+        curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl.easy_setopt(easy, CURLOPT_USERAGENT, "Pixelora");
+        curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, WriteBody);
+        curl.easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+        curl.easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
+        curl.multi_add_handle(multi, easy);
         {
             std::lock_guard guard(transfer->lock);
             transfer->multi = multi;
@@ -106,30 +116,30 @@ void Run(std::shared_ptr<Transfer> transfer)
         int running = 1;
         CURLcode result = CURLE_OK;
         while (!transfer->cancelled.load()) {
-            if (curl_multi_perform(multi, &running) != CURLM_OK)
+            if (curl.multi_perform(multi, &running) != CURLM_OK)
                 break;
             if (running == 0)
                 break;
-            curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+            curl.multi_poll(multi, nullptr, 0, 1000, nullptr);
         }
         int queued = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+        while (CURLMsg* message = curl.multi_info_read(multi, &queued)) {
             if (message->msg == CURLMSG_DONE)
                 result = message->data.result;
         }
         if (running != 0 && !transfer->cancelled.load())
             result = CURLE_RECV_ERROR;
-        answer = Outcome(*transfer, easy, result, errorText);
+        answer = Outcome(curl, *transfer, easy, result, errorText);
         {
             std::lock_guard guard(transfer->lock);
             transfer->multi = nullptr;
         }
-        curl_multi_remove_handle(multi, easy);
+        curl.multi_remove_handle(multi, easy);
     }
     if (multi != nullptr)
-        curl_multi_cleanup(multi);
+        curl.multi_cleanup(multi);
     if (easy != nullptr)
-        curl_easy_cleanup(easy);
+        curl.easy_cleanup(easy);
     std::lock_guard guard(transfer->lock);
     transfer->answer = std::move(answer);
     transfer->done = true;
@@ -150,8 +160,10 @@ public:
     {
         std::unique_lock guard(m_transfer->lock);
         m_transfer->cancelled.store(true);
+        std::string unused;
+        // The multi handle exists only once the library has loaded.
         if (m_transfer->multi != nullptr)
-            curl_multi_wakeup(m_transfer->multi);
+            CurlLibrary::Get(unused)->multi_wakeup(m_transfer->multi);
         const bool ended = m_transfer->finished.wait_for(guard, workerEndWait, [this] { return m_transfer->done; });
         guard.unlock();
         if (ended)
@@ -187,12 +199,7 @@ private:
 
 } // namespace
 
-CurlHttpClient::CurlHttpClient()
-{
-    // Not thread-safe in older libcurl: done once, before any worker starts.
-    static const CURLcode initialized = curl_global_init(CURL_GLOBAL_DEFAULT);
-    (void)initialized;
-}
+CurlHttpClient::CurlHttpClient() = default;
 
 std::unique_ptr<HttpRequest> CurlHttpClient::Get(const std::string& address, const HttpLimits& limits)
 {

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+namespace pixelora {
+
+// Writes a surface as an 8-bit RGB PNG file. Our own few lines over zlib, so the window needs no
+// image library (one would load its JPEG, TIFF and WebP decoders into every start).
+class PngWriter {
+public:
+    // False with the reason in `error` when the file cannot be written.
+    static bool Write(SDL_Surface& surface, const std::string& path, std::string& error);
+};
+
+} // namespace pixelora
