@@ -31,6 +31,7 @@
 #include <iostream>
 #include <random>
 #include <thread>
+#include <utility>
 
 namespace pixelora {
 
@@ -111,7 +112,11 @@ int DesktopApp::Run()
     if (!ChooseDataDirectory() || !LockDataDirectory() || !StartSdl())
         return 1;
     phase("SDL started");
-    if (!CreateWindow())
+    const bool windowOpen = CreateWindow();
+    for (const char* name : m_startEnvironment)
+        unsetenv(name);
+    m_startEnvironment.clear();
+    if (!windowOpen)
         return 1;
     phase("window open");
     std::string fontError;
@@ -200,6 +205,17 @@ bool DesktopApp::StartSdl()
     if (screenshot && std::getenv("SDL_VIDEODRIVER") == nullptr && std::getenv("DISPLAY") == nullptr
         && std::getenv("WAYLAND_DISPLAY") == nullptr)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+#ifndef __EMSCRIPTEN__
+    // Left unset, SDL's start spends about half its time on two things the game never uses, so
+    // for the start only (children, such as the link opener, get the environment as it was):
+    // the X input method parses the compose table (thousands of lines; the game takes no text),
+    // and with no session bus address libdbus forks to look for a bus.
+    for (const auto& [name, value] : { std::pair { "XCOMPOSEFILE", "/dev/null" },
+             std::pair { "DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent" } }) {
+        if (std::getenv(name) == nullptr && setenv(name, value, 0) == 0)
+            m_startEnvironment.push_back(name);
+    }
+#endif
     Uint32 systems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
 #ifdef __EMSCRIPTEN__
     if (!screenshot)

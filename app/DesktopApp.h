@@ -109,6 +109,8 @@ private:
     std::filesystem::path m_dataDirectory;
     std::filesystem::path m_temporaryDataDirectory;
     bool m_sdlStarted { false };
+    // Environment variables set only for SDL's start (see StartSdl), unset once the window is open.
+    std::vector<const char*> m_startEnvironment;
     SDL_Window* m_window { nullptr };
     SDL_Renderer* m_renderer { nullptr };
     SDL_Surface* m_screenshotSurface { nullptr };
