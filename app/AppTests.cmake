@@ -4,7 +4,9 @@ if(TARGET pixelora_applib)
   file(GLOB PIXELORA_APP_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/tests/*.cpp)
   add_executable(pixelora_app_tests ${PIXELORA_APP_TEST_SOURCES})
   target_link_libraries(pixelora_app_tests PRIVATE pixelora_applib PkgConfig::PIXELORA_SDL_IMAGE GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(pixelora_app_tests DISCOVERY_TIMEOUT 60)
+  # The fallback font lookup leaves fontconfig's configuration allocated, as every fontconfig user does.
+  gtest_discover_tests(pixelora_app_tests DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/app/tests/lsan.supp")
 
   add_executable(pixelora_png_check ${CMAKE_SOURCE_DIR}/app/tools/PngCheck.cpp)
   target_link_libraries(pixelora_png_check PRIVATE PkgConfig::PIXELORA_SDL PkgConfig::PIXELORA_SDL_IMAGE)
