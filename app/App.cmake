@@ -2,7 +2,19 @@
 find_package(PkgConfig REQUIRED)
 # Only what every start needs is linked: fontconfig (a fallback font lookup) is loaded when it is
 # asked, and the window writes its screenshots itself. SDL2_image is for the build's own tools.
-pkg_check_modules(PIXELORA_SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf zlib)
+# PIXELORA_SDL_PREFIX: SDL2 and SDL2_ttf built as static libraries by scripts/desktop-deps.sh
+# (fewer libraries loaded at every start); empty: Debian's shared ones.
+set(PIXELORA_SDL_PREFIX "" CACHE PATH "static SDL2 and SDL2_ttf from scripts/desktop-deps.sh (empty: the system's)")
+if(PIXELORA_SDL_PREFIX)
+  find_package(SDL2 CONFIG REQUIRED PATHS ${PIXELORA_SDL_PREFIX} NO_DEFAULT_PATH)
+  find_package(SDL2_ttf CONFIG REQUIRED PATHS ${PIXELORA_SDL_PREFIX} NO_DEFAULT_PATH)
+  pkg_check_modules(PIXELORA_ZLIB REQUIRED IMPORTED_TARGET zlib)
+  add_library(pixelora_sdl INTERFACE)
+  target_link_libraries(pixelora_sdl INTERFACE SDL2::SDL2-static SDL2_ttf::SDL2_ttf-static PkgConfig::PIXELORA_ZLIB)
+  add_library(PkgConfig::PIXELORA_SDL ALIAS pixelora_sdl)
+else()
+  pkg_check_modules(PIXELORA_SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf zlib)
+endif()
 pkg_check_modules(PIXELORA_FONTCONFIG REQUIRED fontconfig)
 pkg_check_modules(PIXELORA_SDL_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
 

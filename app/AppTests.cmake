@@ -3,7 +3,7 @@
 if(TARGET pixelora_applib)
   file(GLOB PIXELORA_APP_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/tests/*.cpp)
   add_executable(pixelora_app_tests ${PIXELORA_APP_TEST_SOURCES})
-  target_link_libraries(pixelora_app_tests PRIVATE pixelora_applib PkgConfig::PIXELORA_SDL_IMAGE GTest::gtest GTest::gtest_main)
+  target_link_libraries(pixelora_app_tests PRIVATE pixelora_applib GTest::gtest GTest::gtest_main)
   # The fallback font lookup leaves fontconfig's configuration allocated, as every fontconfig user does.
   gtest_discover_tests(pixelora_app_tests DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/app/tests/lsan.supp")

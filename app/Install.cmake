@@ -6,7 +6,7 @@ include(GNUInstallDirs)
 set(PIXELORA_APP_ID com.pixelora.Pixelora)
 
 add_executable(pixelora_icon ${CMAKE_SOURCE_DIR}/app/tools/IconTool.cpp)
-target_link_libraries(pixelora_icon PRIVATE pixelora_applib PkgConfig::PIXELORA_SDL_IMAGE)
+target_link_libraries(pixelora_icon PRIVATE pixelora_applib)
 set(PIXELORA_ICON ${CMAKE_BINARY_DIR}/${PIXELORA_APP_ID}.png)
 add_custom_command(OUTPUT ${PIXELORA_ICON}
   COMMAND pixelora_icon ${PIXELORA_ICON} 256
@@ -35,4 +35,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
 # Loaded only when needed (the remote record, the fallback font lookup), so not found by shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcurl4, libfontconfig1")
+if(PIXELORA_SDL_PREFIX)
+  # The static SDL2 loads the display's and the sound's libraries when it opens them.
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libx11-6, libxext6, libxcursor1, libxi6, libxfixes3, libxrandr2, libxss1")
+  string(APPEND CPACK_DEBIAN_PACKAGE_RECOMMENDS ", libpulse0 | libasound2, libudev1")
+endif()
 include(CPack)

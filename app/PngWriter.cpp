@@ -29,9 +29,10 @@ void PutChunk(std::vector<std::uint8_t>& out, const char (&type)[5], const std::
 
 } // namespace
 
-bool PngWriter::Write(SDL_Surface& surface, const std::string& path, std::string& error)
+bool PngWriter::Write(SDL_Surface& surface, const std::string& path, std::string& error, bool withAlpha)
 {
-    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGB24, 0);
+    const std::size_t channels = withAlpha ? 4 : 3;
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(&surface, withAlpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24, 0);
     if (rgb == nullptr) {
         error = SDL_GetError();
         return false;
@@ -40,11 +41,11 @@ bool PngWriter::Write(SDL_Surface& surface, const std::string& path, std::string
     const auto height = static_cast<std::uint32_t>(rgb->h);
     // Each row: filter type 0 (none), then its pixels.
     std::vector<std::uint8_t> raw;
-    raw.reserve(static_cast<std::size_t>(height) * (width * 3 + 1));
+    raw.reserve(static_cast<std::size_t>(height) * (width * channels + 1));
     for (std::uint32_t y = 0; y < height; ++y) {
         const auto* row = static_cast<const std::uint8_t*>(rgb->pixels) + static_cast<std::size_t>(y) * static_cast<std::size_t>(rgb->pitch);
         raw.push_back(0);
-        raw.insert(raw.end(), row, row + static_cast<std::size_t>(width) * 3);
+        raw.insert(raw.end(), row, row + static_cast<std::size_t>(width) * channels);
     }
     SDL_FreeSurface(rgb);
     uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
@@ -59,8 +60,8 @@ bool PngWriter::Write(SDL_Surface& surface, const std::string& path, std::string
     std::vector<std::uint8_t> header;
     PutBigEndian(header, width);
     PutBigEndian(header, height);
-    // 8 bits a channel, RGB, deflate, adaptive filtering, no interlace.
-    header.insert(header.end(), { 8, 2, 0, 0, 0 });
+    // 8 bits a channel, RGB or RGBA, deflate, adaptive filtering, no interlace.
+    header.insert(header.end(), { 8, static_cast<std::uint8_t>(withAlpha ? 6 : 2), 0, 0, 0 });
     PutChunk(file, "IHDR", header);
     PutChunk(file, "IDAT", packed);
     PutChunk(file, "IEND", {});

@@ -11,46 +11,15 @@ if [ -f "$prefix/.complete" ]; then
     exit 0
 fi
 
-as_root() {
-    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
-}
-
+sources="$cache/src"
+# shellcheck source=scripts/debian-sources.sh
+. "$(dirname "$0")/debian-sources.sh"
 # The toolchain, and the tools to fetch Debian's sources.
-need=()
-for package in emscripten dpkg-dev cmake ninja-build; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || need+=("$package")
-done
-sources_list=/etc/apt/sources.list.d/pixelora-deb-src.sources
-if ! grep -rqs '^Types:.*deb-src\|^deb-src' /etc/apt/sources.list /etc/apt/sources.list.d/; then
-    echo "Adding Debian's source lines (deb-src) to $sources_list" >&2
-    as_root tee "$sources_list" > /dev/null <<'SOURCES'
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm bookworm-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-SOURCES
-    as_root apt-get update
-fi
-if [ ${#need[@]} -gt 0 ]; then
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${need[@]}"
-fi
+need_packages emscripten dpkg-dev cmake ninja-build
 
 export NODE_PATH=/usr/share/nodejs
-mkdir -p "$cache/src" "$prefix"
+mkdir -p "$prefix"
 jobs=$(nproc 2>/dev/null || echo 2)
-
-fetch() { # source package -> its unpacked directory
-    local package="$1"
-    local found
-    found=$(find "$cache/src" -maxdepth 1 -mindepth 1 -type d -name "$2-*" | head -n1)
-    if [ -z "$found" ]; then
-        (cd "$cache/src" && apt-get source --download-only "$package" > /dev/null \
-            && for dsc in "$package"_*.dsc; do dpkg-source --no-check -x "$dsc" > /dev/null; done)
-        found=$(find "$cache/src" -maxdepth 1 -mindepth 1 -type d -name "$2-*" | head -n1)
-    fi
-    echo "$found"
-}
 
 build() { # source directory, build name, cmake options...
     local source="$1" name="$2"

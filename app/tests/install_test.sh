@@ -26,7 +26,8 @@ appstreamcli validate --no-net "$work/usr/share/metainfo/$id.metainfo.xml"
 # The package: its files live under /usr, it names what it needs, and the game starts from it.
 (cd "$build" && cpack -G DEB -B "$work/package" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log" >&2; exit 1; }
 deb=$(ls "$work"/package/pixelora_*.deb)
-dpkg-deb --field "$deb" Depends | grep -q libsdl2 || { echo "install test: the package needs SDL2 but does not say so" >&2; exit 1; }
+# SDL2 as Debian's library, or built in with the display libraries it loads.
+dpkg-deb --field "$deb" Depends | grep -qE 'libsdl2|libx11-6' || { echo "install test: the package needs SDL2 or the X libraries but does not say so" >&2; exit 1; }
 dpkg-deb --contents "$deb" | grep -q "./usr/share/applications/$id.desktop"
 dpkg-deb -x "$deb" "$work/root"
 # The unpacked game must find its own data, not the source tree's.
