@@ -56,10 +56,13 @@ void DumpElement(const UIElement& element, std::vector<std::string>& lines)
     if (element.Kind() == UIKind::Label) {
         line += " text=\"";
         for (const char character : element.Text()) {
-            if (character == '\n')
+            if (character == '\n') {
                 line += "\\n";
-            else
+            } else {
+                if (character == '"' || character == '\\')
+                    line += '\\';
                 line += character;
+            }
         }
         line += "\"";
     }

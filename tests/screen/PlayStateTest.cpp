@@ -292,6 +292,21 @@ TEST_F(PlayStateTest, AShownShieldBlocksEveryConsoleButton)
     EXPECT_FLOAT_EQ(Ui("audioImage").Alpha(), SaveManager::audioEnabled == 1 ? 1.0f : dim);
 }
 
+// A label's text in `dump ui` stays one line and one quoted value, whatever it holds.
+TEST_F(PlayStateTest, TheUiDumpEscapesQuotesBackslashesAndLineBreaks)
+{
+    BootToSelection();
+    Gui().UpdateStatusGame("Lines", "say \"hi\" \\ now\nlater");
+    bool found = false;
+    for (const std::string& line : console->Ui().Dump()) {
+        if (line.rfind("statusGameValue ", 0) == 0) {
+            found = true;
+            EXPECT_NE(line.find(R"(text="say \"hi\" \\ now\nlater")"), std::string::npos) << line;
+        }
+    }
+    EXPECT_TRUE(found);
+}
+
 TEST_F(PlayStateTest, SidePanelOperations)
 {
     BootToSelection();
