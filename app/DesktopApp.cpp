@@ -10,6 +10,7 @@
 #include "WindowIcon.h"
 
 #include "core/GameManager.h"
+#include "core/Object.h"
 #include "platform/CallRecord.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
@@ -431,7 +432,7 @@ int DesktopApp::RunWindow()
 #else
     FindDisplayConnection();
     while (StepWindow(pacer, replay))
-        WaitForNextFrame(pacer.NextDeadline());
+        WaitForNextFrame(pacer);
     m_driver->FlushRecord();
     if (std::getenv("PIXELORA_FIRST_FRAME_REPORT") != nullptr)
         std::cerr << "pixelora: " << m_driver->FramesRun() << " frames, " << m_draws << " drawn, " << m_fullDraws
@@ -442,17 +443,11 @@ int DesktopApp::RunWindow()
 
 bool DesktopApp::StepWindow(FramePacer& pacer, ScriptPlayer& replay)
 {
-    SDL_Event event;
-    // Waiting on the display's connection took the input as it came; SDL's other sources (a
-    // controller plugged in) are looked at every few frames.
-    if (m_displayConnection < 0 || m_pumpDue || m_iterations % 8 == 0) {
-        m_pumpDue = false;
-        while (SDL_PollEvent(&event))
-            HandleEvent(event);
-    }
+#ifdef __EMSCRIPTEN__
+    // What the browser queued since its last callback goes to the frames due now.
+    PumpEvents();
     if (!m_running)
         return false;
-#ifdef __EMSCRIPTEN__
     WebPage::FollowPageSize(m_window);
     // Also while hidden: the save made as the page went away reaches the browser's storage.
     WebPage::AfterFrames(m_dataDirectory);
@@ -460,11 +455,18 @@ bool DesktopApp::StepWindow(FramePacer& pacer, ScriptPlayer& replay)
     if (m_minimized) {
         // Nothing to see and nothing runs, as on a phone in the background.
 #ifndef __EMSCRIPTEN__
-        SDL_WaitEventTimeout(nullptr, 100);
+        PumpEvents();
+        if (!m_running)
+            return false;
+        if (m_minimized)
+            SDL_WaitEventTimeout(nullptr, 100);
 #endif
         pacer.Start(Clock::now());
         return true;
     }
+    // The frames whose time has come run before the input that came after them is taken, so
+    // waking for input several frames into a wait gives every frame its input as waking at
+    // each frame would.
     const int steps = pacer.StepsDue(Clock::now());
     for (int step = 0; step < steps && !m_console->HasQuit(); ++step) {
         if (!replay.Ended())
@@ -475,17 +477,36 @@ bool DesktopApp::StepWindow(FramePacer& pacer, ScriptPlayer& replay)
     if (m_console->HasQuit())
         return false;
     if (steps > 0) {
-        ShowTitle();
         Render(false);
         m_sound.PauseWhenSilent();
     }
-    if (++m_iterations % 64 == 0) {
+#ifndef __EMSCRIPTEN__
+    // Waiting on the display's connection takes the window's input as it comes; SDL's other
+    // sources (a controller plugged in, a termination signal) are looked at every few frames.
+    if (m_displayConnection < 0 || m_pumpDue || m_driver->FramesRun() - m_framesAtPump >= 8)
+        PumpEvents();
+    if (!m_running)
+        return false;
+#endif
+    if (m_driver->FramesRun() - m_framesAtHousekeeping >= 64) {
+        m_framesAtHousekeeping = m_driver->FramesRun();
         m_links.Reap();
         // The window has no `dump log` or `dump sounds`: what the sim keeps for them is let go.
         Log::TakeLines();
         CallRecord::Take();
     }
     return true;
+}
+
+void DesktopApp::PumpEvents()
+{
+    m_pumpDue = false;
+    m_framesAtPump = m_driver->FramesRun();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        m_eventsCame = true;
+        HandleEvent(event);
+    }
 }
 
 void DesktopApp::FindDisplayConnection()
@@ -498,38 +519,40 @@ void DesktopApp::FindDisplayConnection()
 #endif
 }
 
-void DesktopApp::WaitForNextFrame(Clock::time_point deadline)
+void DesktopApp::WaitForNextFrame(FramePacer& pacer)
 {
     // With a joystick attached SDL polls it every millisecond while waiting for events, so then
-    // a plain sleep is the one wake-up.
-    if (SDL_NumJoysticks() > 0) {
-        std::this_thread::sleep_until(deadline);
+    // a plain sleep is the one wake-up, and the controller's input is looked for at every frame.
+    if (m_controllers.JoysticksAttached() > 0) {
+        std::this_thread::sleep_until(pacer.NextDeadline());
+        m_pumpDue = true;
         return;
     }
-    // One wake-up a frame: input is taken as it comes while waiting for the next frame's time.
+#ifndef __EMSCRIPTEN__
+    if (m_displayConnection >= 0) {
+        // Input comes through the display's connection: waiting on it alone spares SDL's own
+        // wait, which looks at every source several times a frame. While no input comes two
+        // frames run a wake-up (a change shows at most a frame late); right after input the
+        // next frame is drawn at its own time, so what a press does shows at once.
+        const bool quiet = !m_eventsCame;
+        m_eventsCame = false;
+        const Clock::time_point deadline = pacer.NextDeadline(quiet ? 2 : 1);
+        const auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now()).count();
+        if (left <= 0)
+            return;
+        pollfd connection { m_displayConnection, POLLIN, 0 };
+        // Input, or a signal (a termination comes as an event): StepWindow runs the frames due
+        // by now and then takes it.
+        if (poll(&connection, 1, static_cast<int>((left + 999) / 1000)) != 0)
+            m_pumpDue = true;
+        return;
+    }
+#endif
+    const Clock::time_point deadline = pacer.NextDeadline();
     for (;;) {
         const auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now()).count();
         if (left <= 0)
             return;
-#ifndef __EMSCRIPTEN__
-        if (m_displayConnection >= 0) {
-            // Input comes through the display's connection: waiting on it alone spares SDL's own
-            // wait, which looks at every source several times a frame.
-            if (m_pumpDue) {
-                m_pumpDue = false;
-                SDL_Event event;
-                while (SDL_PollEvent(&event))
-                    HandleEvent(event);
-                if (!m_running)
-                    return;
-            }
-            pollfd connection { m_displayConnection, POLLIN, 0 };
-            // Input, or a signal (a termination comes as an event).
-            if (poll(&connection, 1, static_cast<int>((left + 999) / 1000)) != 0)
-                m_pumpDue = true;
-            continue;
-        }
-#endif
         SDL_Event event;
         if (SDL_WaitEventTimeout(&event, static_cast<int>((left + 999) / 1000)) == 0)
             return;
@@ -640,7 +663,12 @@ void DesktopApp::HandleEvent(const SDL_Event& event)
             PointerUp(source, x, y);
         break;
     }
+    case SDL_JOYDEVICEADDED:
+    case SDL_JOYDEVICEREMOVED:
+        m_controllers.CountJoysticks();
+        break;
     case SDL_CONTROLLERDEVICEADDED:
+        m_controllers.CountJoysticks();
         m_controllers.Added(event.cdevice.which);
         break;
     case SDL_CONTROLLERDEVICEREMOVED:
@@ -650,6 +678,7 @@ void DesktopApp::HandleEvent(const SDL_Event& event)
         for (int direction = 0; direction < 4; ++direction)
             m_router->Release(SourceOf(SourceKind::ControllerStick, ControllerControl(event.cdevice.which, direction)));
         m_controllers.Removed(event.cdevice.which);
+        m_controllers.CountJoysticks();
         break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: {
@@ -933,15 +962,25 @@ void DesktopApp::Render(bool force)
 {
     if (m_minimized && m_screenshotSurface == nullptr)
         return;
-    m_console->LitCells(m_cells);
     const UIElement* held = HeldMenuButton();
+    // Nothing on screen can have changed unless a counter moved: then nothing is looked at.
+    const std::uint64_t objectChanges = Object::ChangesOfAll();
+    const std::uint64_t uiChanges = UITree::Changes();
+    if (!force && m_looked && objectChanges == m_lookedObjectChanges && uiChanges == m_lookedUiChanges && held == m_lookedHeld)
+        return;
+    m_looked = true;
+    m_lookedObjectChanges = objectChanges;
+    m_lookedUiChanges = uiChanges;
+    m_lookedHeld = held;
+    ShowTitle();
+    const std::vector<Vector2>& cells = m_console->CurrentLitCells();
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(m_renderer, &width, &height);
     force = force || width != m_drawnWidth || height != m_drawnHeight;
     if (!force && m_keepsPicture && !m_showHelp) {
         // The window keeps its picture: only what changed is drawn, and only that is shown.
-        if (m_screen.DrawChanges(m_renderer, m_console->Ui(), m_cells, held, m_changedAreas)) {
+        if (m_screen.DrawChanges(m_renderer, m_console->Ui(), cells, held, m_changedAreas)) {
             if (!m_changedAreas.empty()) {
                 ++m_draws;
                 SDL_RenderFlush(m_renderer);
@@ -957,19 +996,19 @@ void DesktopApp::Render(bool force)
         }
     } else if (!force) {
         // Another renderer draws every frame anew: all of it, but only when something changed.
-        std::vector<std::uint32_t> rows = ScreenRenderer::CellRows(m_cells);
-        if (UITree::Changes() == m_drawnUiChanges && held == m_drawnHeld && rows == m_lastRows)
+        const ScreenRenderer::CellRowBits rows = ScreenRenderer::CellRows(cells);
+        if (uiChanges == m_drawnUiChanges && held == m_drawnHeld && rows == m_lastRows)
             return;
-        m_lastRows = std::move(rows);
+        m_lastRows = rows;
     }
-    m_drawnUiChanges = UITree::Changes();
+    m_drawnUiChanges = uiChanges;
     m_drawnHeld = held;
     m_drawnWidth = width;
     m_drawnHeight = height;
     ++m_draws;
     ++m_fullDraws;
     const ScreenRenderer::HelpPage help = m_showHelp ? HelpPageNow() : ScreenRenderer::HelpPage {};
-    m_screen.Draw(m_renderer, m_console->Ui(), m_cells, held, m_showHelp ? &help : nullptr);
+    m_screen.Draw(m_renderer, m_console->Ui(), cells, held, m_showHelp ? &help : nullptr);
     SDL_RenderPresent(m_renderer);
     m_pumpDue = true;
 }

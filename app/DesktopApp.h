@@ -60,8 +60,10 @@ private:
     int RunWindow();
     // One pass of the window's loop: events, the frames due, the drawing; false once it ends.
     bool StepWindow(class FramePacer& pacer, class ScriptPlayer& replay);
-    // Until the deadline, handling the input that comes meanwhile.
-    void WaitForNextFrame(std::chrono::steady_clock::time_point deadline);
+    // Until the next frames are due, or (on the display's connection) until input comes.
+    void WaitForNextFrame(class FramePacer& pacer);
+    // Takes SDL's events: the window's input, device and window events.
+    void PumpEvents();
     // The display's connection, where the window's input arrives (X11), for WaitForNextFrame.
     void FindDisplayConnection();
     int RunScreenshot();
@@ -144,7 +146,10 @@ private:
     int m_displayConnection { -1 };
     // SDL's event sources are to be looked at before waiting again.
     bool m_pumpDue { true };
-    std::uint64_t m_iterations { 0 };
+    // Events were taken since the last wait.
+    bool m_eventsCame { false };
+    std::uint64_t m_framesAtPump { 0 };
+    std::uint64_t m_framesAtHousekeeping { 0 };
     // The loop's state while the browser drives it.
     class FramePacer* m_pacer { nullptr };
     class ScriptPlayer* m_replay { nullptr };
@@ -155,9 +160,13 @@ private:
     GameHelp m_help;
     DataDirectoryLock m_lock;
     std::string m_title;
+    // The counters when the screen was last looked at.
+    bool m_looked { false };
+    std::uint64_t m_lookedObjectChanges { 0 };
+    std::uint64_t m_lookedUiChanges { 0 };
+    const UIElement* m_lookedHeld { nullptr };
     // What the last drawing showed.
-    std::vector<Vector2> m_cells;
-    std::vector<std::uint32_t> m_lastRows;
+    ScreenRenderer::CellRowBits m_lastRows {};
     std::vector<SDL_Rect> m_changedAreas;
     std::uint64_t m_drawnUiChanges { 0 };
     const UIElement* m_drawnHeld { nullptr };

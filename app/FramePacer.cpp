@@ -22,7 +22,7 @@ FramePacer::Clock::time_point FramePacer::DeadlineOf(std::int64_t step) const
     return m_base + std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(nanoseconds));
 }
 
-FramePacer::Clock::time_point FramePacer::NextDeadline() const { return DeadlineOf(m_nextStep); }
+FramePacer::Clock::time_point FramePacer::NextDeadline(int steps) const { return DeadlineOf(m_nextStep + std::max(1, steps) - 1); }
 
 int FramePacer::StepsDue(Clock::time_point now)
 {

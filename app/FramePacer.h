@@ -17,7 +17,8 @@ public:
     void Start(Clock::time_point now);
     // The number of steps due now (0 before the next deadline); moves the deadline on.
     int StepsDue(Clock::time_point now);
-    Clock::time_point NextDeadline() const;
+    // When `steps` more steps are due (1: the next one).
+    Clock::time_point NextDeadline(int steps = 1) const;
 
 private:
     Clock::time_point DeadlineOf(std::int64_t step) const;

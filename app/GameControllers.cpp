@@ -14,13 +14,17 @@ void GameControllers::CloseAll()
     for (SDL_GameController* controller : m_controllers)
         SDL_GameControllerClose(controller);
     m_controllers.clear();
+    m_joysticks = 0;
 }
 
 void GameControllers::OpenAttached()
 {
-    for (int index = 0; index < SDL_NumJoysticks(); ++index)
+    CountJoysticks();
+    for (int index = 0; index < m_joysticks; ++index)
         Added(index);
 }
+
+void GameControllers::CountJoysticks() { m_joysticks = std::max(0, SDL_NumJoysticks()); }
 
 void GameControllers::Added(int deviceIndex)
 {

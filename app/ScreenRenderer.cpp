@@ -166,7 +166,8 @@ bool ScreenRenderer::DrawChanges(SDL_Renderer* renderer, const UITree& ui, const
     changed.clear();
     if (renderer != m_renderer || &ui != m_ui || !m_drawn)
         return false;
-    std::vector<SDL_Rect> areas;
+    std::vector<SDL_Rect>& areas = m_areas;
+    areas.clear();
     auto add = [&areas](const SDL_Rect& area) {
         if (area.w > 0 && area.h > 0)
             areas.push_back(area);
@@ -203,7 +204,7 @@ bool ScreenRenderer::DrawChanges(SDL_Renderer* renderer, const UITree& ui, const
         m_drawnChanges = UITree::Changes();
     }
     // The changed dots as one area: a piece's old and new cells lie close together.
-    const std::vector<std::uint32_t> rows = CellRows(litCells);
+    const CellRowBits rows = CellRows(litCells);
     SDL_Rect dots {};
     for (int row = 0; row < gridRows; ++row) {
         const std::uint32_t different = rows[static_cast<std::size_t>(row)] ^ m_drawnRows[static_cast<std::size_t>(row)];
@@ -271,9 +272,9 @@ void ScreenRenderer::DrawArea(const UITree& ui, const SDL_Rect& area)
     SDL_RenderSetClipRect(m_renderer, nullptr);
 }
 
-std::vector<std::uint32_t> ScreenRenderer::CellRows(const std::vector<Vector2>& litCells)
+ScreenRenderer::CellRowBits ScreenRenderer::CellRows(const std::vector<Vector2>& litCells)
 {
-    std::vector<std::uint32_t> rows(gridRows, 0u);
+    CellRowBits rows {};
     for (const Vector2 cell : litCells) {
         const int column = static_cast<int>(cell.x);
         const int row = static_cast<int>(cell.y);

@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -52,7 +53,8 @@ public:
     bool DrawChanges(SDL_Renderer* renderer, const UITree& ui, const std::vector<Vector2>& litCells,
         const UIElement* heldElement, std::vector<SDL_Rect>& changed);
     // Lit cells as one bit per column (0-17) in each row (0-19).
-    static std::vector<std::uint32_t> CellRows(const std::vector<Vector2>& litCells);
+    using CellRowBits = std::array<std::uint32_t, 20>;
+    static CellRowBits CellRows(const std::vector<Vector2>& litCells);
 
 private:
     // What an element looked like when last drawn.
@@ -113,10 +115,12 @@ private:
     bool m_drawn { false };
     // Lit cells of the dot screen (columns 0-10, rows 0-19) and of the next-piece display
     // (columns 12-17, rows 8-13) as last drawn, in the bits of CellRows.
-    std::vector<std::uint32_t> m_drawnRows;
+    CellRowBits m_drawnRows {};
     // Every element in tree order as last drawn, and the tree's change count then.
     std::vector<Drawn> m_elements;
     std::uint64_t m_drawnChanges { 0 };
+    // The areas of one DrawChanges, kept so their storage is reused.
+    std::vector<SDL_Rect> m_areas;
     // Set while drawing one changed area: what lies wholly outside it is skipped.
     const SDL_Rect* m_area { nullptr };
 };

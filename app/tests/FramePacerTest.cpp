@@ -24,6 +24,9 @@ TEST(FramePacer, StepsFollowAbsoluteDeadlinesWithoutDrift)
         steps += pacer.StepsDue(start + std::chrono::milliseconds(millisecond));
     EXPECT_EQ(steps, 60);
     EXPECT_EQ(pacer.NextDeadline(), start + 61 * 1'000'000'000ns / 60);
+    // Two steps ahead: waking then finds both due.
+    EXPECT_EQ(pacer.NextDeadline(2), start + 62 * 1'000'000'000ns / 60);
+    EXPECT_EQ(pacer.StepsDue(pacer.NextDeadline(2)), 2);
 }
 
 TEST(FramePacer, AfterAStallOnlyAFewStepsCatchUpAndTheRestIsDropped)

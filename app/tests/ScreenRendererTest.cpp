@@ -5,6 +5,8 @@
 #include "TextCache.h"
 
 #include "console/Console.h"
+#include "core/Object.h"
+#include "screen/UITree.h"
 #include "platform/HeadlessVibrator.h"
 #include "platform/LinkOpener.h"
 #include "platform/Platform.h"
@@ -152,20 +154,35 @@ TEST_F(ScreenRendererTest, DrawingOnlyTheChangesKeepsThePictureAFullDrawingMakes
     std::size_t next = 0;
     std::vector<SDL_Rect> changed;
     int framesWithChanges = 0;
+    // The window looks at nothing while no change counter moved: then nothing may have changed.
+    int framesStill = 0;
+    std::uint64_t objectChanges = Object::ChangesOfAll();
+    std::uint64_t uiChanges = UITree::Changes();
+    const UIElement* heldBefore = held;
     for (int frame = 2; frame <= 420; ++frame) {
         while (next < steps.size() && steps[next].frame == frame)
             steps[next++].action();
         console.RunFrame();
         const std::vector<Vector2> cells = console.LitCells();
+        ASSERT_EQ(console.CurrentLitCells(), cells) << "frame " << frame;
+        const bool still = Object::ChangesOfAll() == objectChanges && UITree::Changes() == uiChanges && held == heldBefore;
+        objectChanges = Object::ChangesOfAll();
+        uiChanges = UITree::Changes();
+        heldBefore = held;
         ASSERT_TRUE(drawn.screen.DrawChanges(drawn.renderer, console.Ui(), cells, held, changed)) << "frame " << frame;
         if (!changed.empty())
             ++framesWithChanges;
+        if (still) {
+            ++framesStill;
+            EXPECT_TRUE(changed.empty()) << "frame " << frame << ": drawn with no counter moved";
+        }
         SDL_RenderFlush(drawn.renderer);
         full.screen.Draw(full.renderer, console.Ui(), cells, held, nullptr);
         SDL_RenderFlush(full.renderer);
         ASSERT_EQ(FirstDifference(drawn, full), "") << "frame " << frame;
     }
     EXPECT_GT(framesWithChanges, 20);
+    EXPECT_GT(framesStill, 200);
 }
 
 // With nothing changed nothing is drawn; a pressed button redraws that button alone.

@@ -194,6 +194,16 @@ void Console::LitCells(std::vector<Vector2>& cells)
         CollectLitCells(*root, cells);
 }
 
+const std::vector<Vector2>& Console::CurrentLitCells()
+{
+    if (!m_litCellsKept || m_litCellsChanges != Object::ChangesOfAll()) {
+        LitCells(m_litCells);
+        m_litCellsChanges = Object::ChangesOfAll();
+        m_litCellsKept = true;
+    }
+    return m_litCells;
+}
+
 std::vector<std::string> Console::DumpState()
 {
     const GameClock& clock = m_world->Clock();

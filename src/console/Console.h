@@ -61,6 +61,9 @@ public:
     std::vector<Vector2> LitCells();
     // The same into `cells`, whose storage is reused from frame to frame.
     void LitCells(std::vector<Vector2>& cells);
+    // The same, kept: collected again only when an object changed since the last call (see
+    // Object::ChangesOfAll), so a frame that moved nothing walks nothing.
+    const std::vector<Vector2>& CurrentLitCells();
 
     // `key=value` lines: frame, time, timeScale, the three statuses, then the running manager's own.
     std::vector<std::string> DumpState();
@@ -74,6 +77,9 @@ private:
     UITree m_ui;
     std::unique_ptr<World> m_world;
     bool m_quit { false };
+    std::vector<Vector2> m_litCells;
+    std::uint64_t m_litCellsChanges { 0 };
+    bool m_litCellsKept { false };
 };
 
 } // namespace pixelora

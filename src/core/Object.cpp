@@ -83,10 +83,10 @@ Vector2 Object::WorldPosition() const
 void Object::SetWorldPosition(Vector2 position)
 {
     if (m_parent == nullptr) {
-        m_localPosition = position;
+        Change(m_localPosition, position);
         return;
     }
-    m_localPosition = RotateOffset(position - m_parent->WorldPosition(), -m_parent->WorldRotation());
+    Change(m_localPosition, RotateOffset(position - m_parent->WorldPosition(), -m_parent->WorldRotation()));
 }
 
 float Object::WorldRotation() const
@@ -110,6 +110,7 @@ Object* Object::AddChild(std::unique_ptr<Object> child)
     Object* raw = child.get();
     raw->m_parent = this;
     m_children.push_back(std::move(child));
+    Changed();
     if (m_inWorld)
         World::Current().RegisterInTree(*raw);
     // A child of a parent destroyed earlier in this frame goes with it, at once.
@@ -138,6 +139,7 @@ void Object::SetParent(Object* newParent, KeepWorldPosition keep)
 {
     if (newParent == m_parent)
         return;
+    Changed();
     const Vector2 worldPosition = WorldPosition();
     const float worldRotation = WorldRotation();
     std::unique_ptr<Object> self = DetachFromParent();
@@ -149,7 +151,7 @@ void Object::SetParent(Object* newParent, KeepWorldPosition keep)
     }
     if (keep == KeepWorldPosition::Yes) {
         SetWorldPosition(worldPosition);
-        m_localRotation = worldRotation - (m_parent != nullptr ? m_parent->WorldRotation() : 0.0f);
+        Change(m_localRotation, worldRotation - (m_parent != nullptr ? m_parent->WorldRotation() : 0.0f));
     }
 }
 
@@ -189,6 +191,7 @@ void Object::StopAllRoutines()
 
 void Object::MarkDestroyed()
 {
+    Changed();
     m_life->alive = false;
     StopAllRoutines();
     for (auto& child : m_children) {

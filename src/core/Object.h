@@ -27,12 +27,12 @@ public:
 
     // Position and rotation relative to the parent (or the world for a root object).
     Vector2 LocalPosition() const { return m_localPosition; }
-    void SetLocalPosition(Vector2 position) { m_localPosition = position; }
+    void SetLocalPosition(Vector2 position) { Change(m_localPosition, position); }
     float LocalRotation() const { return m_localRotation; }
-    void SetLocalRotation(float degrees) { m_localRotation = degrees; }
-    void Translate(Vector2 offset) { m_localPosition += offset; }
+    void SetLocalRotation(float degrees) { Change(m_localRotation, degrees); }
+    void Translate(Vector2 offset) { Change(m_localPosition, m_localPosition + offset); }
     // Turns the object about its own position.
-    void Rotate(float degrees) { m_localRotation += degrees; }
+    void Rotate(float degrees) { Change(m_localRotation, m_localRotation + degrees); }
 
     Vector2 WorldPosition() const;
     void SetWorldPosition(Vector2 position);
@@ -50,7 +50,7 @@ public:
     Object* AddChild(std::unique_ptr<Object> child);
 
     bool ActiveSelf() const { return m_active; }
-    void SetActive(bool active) { m_active = active; }
+    void SetActive(bool active) { Change(m_active, active); }
     // Active and every parent active: what "shown" means for a dot.
     bool ActiveInHierarchy() const;
 
@@ -63,6 +63,11 @@ public:
     }
 
     virtual bool IsDot() const { return false; }
+
+    // Counts, over every object there is, the changes that can move, show or hide a dot: a
+    // position, rotation or active flag given a new value, a new parent, an object added to a tree
+    // or destroyed. Unchanged means the lit cells are the ones collected last time.
+    static std::uint64_t ChangesOfAll() { return s_changesOfAll; }
     // Runs once, before the object's first per-frame handler (objects that EnableUpdate()).
     virtual void Start() { }
     // The per-frame handler; runs for live, active objects, also while the game clock is stopped.
@@ -98,6 +103,16 @@ protected:
 private:
     friend class World;
 
+    template<typename T>
+    void Change(T& field, T value)
+    {
+        if (field == value)
+            return;
+        field = value;
+        ++s_changesOfAll;
+    }
+    static void Changed() { ++s_changesOfAll; }
+
     void MarkDestroyed();
     std::unique_ptr<Object> DetachFromParent();
 
@@ -114,6 +129,7 @@ private:
     std::vector<std::unique_ptr<Object>> m_children;
     std::vector<RoutineHandle> m_routines;
     std::shared_ptr<ObjectLife> m_life;
+    static inline std::uint64_t s_changesOfAll { 0 };
 };
 
 // Derived classes declare their copy for templates with this.

@@ -41,6 +41,7 @@ void World::AddObject(std::unique_ptr<Object> object, Object* parent)
     }
     Object& raw = *object;
     m_roots.push_back(std::move(object));
+    Object::Changed();
     RegisterInTree(raw);
 }
 

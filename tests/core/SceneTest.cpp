@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace pixelora {
 namespace {
 
@@ -99,6 +102,47 @@ TEST(ObjectTest, InstantiateCopiesATemplateDeeply)
     EXPECT_TRUE(copy->Child(0)->IsDot());
     copy->Child(0)->SetActive(false);
     EXPECT_TRUE(piece.Child(0)->ActiveSelf());
+}
+
+// The front end draws nothing while the count stands still, so every change a dot can show moves
+// it, and setting what an object already has does not.
+TEST(ObjectTest, ChangesOfAllMoveWithWhatADotShowsAndOnlyThen)
+{
+    World world;
+    Object* group = world.Create<Object>("group");
+    Object* dot = group->AddChild(std::make_unique<Dot>());
+    Object* other = world.Create<Object>("other");
+    group->SetLocalPosition({ 2, 3 });
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool moves;
+    };
+    const std::vector<Case> cases {
+        { "move", [&] { group->SetLocalPosition({ 2, 4 }); }, true },
+        { "move to where it is", [&] { group->SetLocalPosition({ 2, 4 }); }, false },
+        { "translate", [&] { dot->Translate({ 1, 0 }); }, true },
+        { "translate by nothing", [&] { dot->Translate({ 0, 0 }); }, false },
+        { "set the world position", [&] { dot->SetWorldPosition({ 7, 7 }); }, true },
+        { "set the world position it has", [&] { dot->SetWorldPosition({ 7, 7 }); }, false },
+        { "rotate", [&] { group->Rotate(90.0f); }, true },
+        { "set the rotation it has", [&] { group->SetLocalRotation(90.0f); }, false },
+        { "hide", [&] { group->SetActive(false); }, true },
+        { "hide again", [&] { group->SetActive(false); }, false },
+        { "show", [&] { group->SetActive(true); }, true },
+        { "new parent", [&] { dot->SetParent(other); }, true },
+        { "same parent", [&] { dot->SetParent(other); }, false },
+        { "create", [&] { world.Create<Dot>(); }, true },
+        { "add a child", [&] { other->AddChild(std::make_unique<Dot>()); }, true },
+        { "instantiate", [&] { world.Instantiate(Dot(), { 1, 1 }, group); }, true },
+        { "destroy", [&] { world.Destroy(dot); }, true },
+        { "a frame with nothing to do", [&] { world.RunFrame(); }, false },
+    };
+    for (const Case& test : cases) {
+        const std::uint64_t before = Object::ChangesOfAll();
+        test.change();
+        EXPECT_EQ(Object::ChangesOfAll() != before, test.moves) << test.what;
+    }
 }
 
 class SampleManager : public Object, public Singleton<SampleManager> {
