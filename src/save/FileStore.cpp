@@ -1,5 +1,6 @@
 #include "save/FileStore.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -47,6 +48,19 @@ std::string FileStore::ReadWhole(const std::string& path, std::vector<std::uint8
     }
     std::fclose(file);
     return error;
+}
+
+bool FileStore::Holds(const std::string& path, std::span<const std::uint8_t> bytes)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr)
+        return false;
+    // One byte more than expected is read, so a longer file does not compare equal.
+    std::vector<std::uint8_t> found(bytes.size() + 1);
+    const std::size_t count = std::fread(found.data(), 1, found.size(), file);
+    const bool readWell = std::ferror(file) == 0;
+    std::fclose(file);
+    return readWell && count == bytes.size() && std::equal(bytes.begin(), bytes.end(), found.begin());
 }
 
 std::string FileStore::WriteAndFlush(const std::string& path, std::span<const std::uint8_t> bytes, bool mustBeNew)

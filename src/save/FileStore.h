@@ -18,6 +18,8 @@ public:
 
     static bool Exists(const std::string& path);
     static std::string ReadWhole(const std::string& path, std::vector<std::uint8_t>& bytes);
+    // Whether the file at `path` holds exactly `bytes` (false when it cannot be read).
+    static bool Holds(const std::string& path, std::span<const std::uint8_t> bytes);
     // Writes path + ".tmp", flushes it to the disk and renames it over `path`.
     static std::string Replace(const std::string& path, std::span<const std::uint8_t> bytes);
     // Renames `path` to path + ".damaged", or ".damaged.1", ".damaged.2", ... when taken.

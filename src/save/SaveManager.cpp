@@ -207,8 +207,12 @@ void SaveManager::SaveFile()
 {
     if (keepDamagedFile)
         return;
-    const std::string error
-        = FileStore::Replace(FilePath(), PlayerDataRecord::Encode(ToPlayerData(), KeptUnknownMembers()));
+    const std::vector<std::uint8_t> bytes = PlayerDataRecord::Encode(ToPlayerData(), KeptUnknownMembers());
+    // Most saves (every finished game without a new high score) hold what the file already holds:
+    // a rewrite would only cost a disk flush, and the file on the disk stays what it is either way.
+    if (FileStore::Holds(FilePath(), bytes))
+        return;
+    const std::string error = FileStore::Replace(FilePath(), bytes);
     if (!error.empty())
         Log::Write("Saved data not written: " + error);
 }

@@ -243,6 +243,46 @@ TEST_F(SaveManagerTest, FailedWriteLeavesTheOldFileIntactAndIsLogged)
     EXPECT_NE(lines[0].find("not written"), std::string::npos) << lines[0];
 }
 
+TEST_F(SaveManagerTest, ASaveIsWrittenOnlyWhenTheFileDoesNotHoldItAlready)
+{
+    struct Case {
+        const char* name;
+        void (*disturb)(const std::filesystem::path& file);
+        bool written;
+    };
+    const Case cases[] {
+        { "the file as saved", [](const std::filesystem::path&) { }, false },
+        { "the file removed", [](const std::filesystem::path& file) { std::filesystem::remove(file); }, true },
+        { "the file changed", [](const std::filesystem::path& file) { WriteBytes(file, Join({ "other" })); }, true },
+        { "the file cut short",
+            [](const std::filesystem::path& file) { std::filesystem::resize_file(file, std::filesystem::file_size(file) - 1); },
+            true },
+        { "a byte added",
+            [](const std::filesystem::path& file) {
+                std::vector<std::uint8_t> bytes = ReadBytes(file);
+                bytes.push_back(0);
+                WriteBytes(file, bytes);
+            },
+            true },
+    };
+    SaveManager::highScoreFrog = 50;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        SaveManager::SaveFile();
+        const std::vector<std::uint8_t> saved = ReadBytes(SavedFile());
+        // A directory where the temporary file would go makes any write attempt fail and be logged.
+        std::filesystem::create_directory(directory / "playerInfo.dat.tmp");
+        test.disturb(SavedFile());
+        SaveManager::SaveFile();
+        EXPECT_EQ(!Log::TakeLines().empty(), test.written);
+
+        std::filesystem::remove(directory / "playerInfo.dat.tmp");
+        SaveManager::SaveFile();
+        EXPECT_EQ(ReadBytes(SavedFile()), saved);
+        EXPECT_TRUE(Log::TakeLines().empty());
+    }
+}
+
 TEST_F(SaveManagerTest, MissingDataDirectoryDoesNotStopTheStart)
 {
     SaveManager::dataDirectory = (directory / "absent").string();
