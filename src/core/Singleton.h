@@ -38,7 +38,7 @@ public:
         auto created = std::make_unique<T>();
         created->SetName("(singleton) " + ClassNameOf<T>());
         T* raw = World::Current().Add(std::move(created));
-        World::Current().SingletonSlot(typeid(T)) = raw->Handle();
+        World::Current().SingletonSlot(Key()) = raw->Handle();
         return *raw;
     }
 
@@ -53,7 +53,7 @@ private:
     static T* Find()
     {
         World& world = World::Current();
-        ObjectHandle<Object>& slot = world.SingletonSlot(typeid(T));
+        ObjectHandle<Object>& slot = world.SingletonSlot(Key());
         if (Object* registered = slot.Get())
             return static_cast<T*>(registered);
         if (T* found = world.FindFirst<T>()) {
@@ -61,6 +61,12 @@ private:
             return found;
         }
         return nullptr;
+    }
+
+    static std::size_t Key()
+    {
+        static const std::size_t key = World::NewSingletonKey();
+        return key;
     }
 
     static std::mutex& Lock()

@@ -1,6 +1,7 @@
 #include "core/World.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 namespace pixelora {
@@ -32,6 +33,12 @@ World& World::Current()
 }
 
 World* World::CurrentOrNull() { return currentWorld; }
+
+std::size_t World::NewSingletonKey()
+{
+    static std::atomic<std::size_t> next { 0 };
+    return next++;
+}
 
 void World::AddObject(std::unique_ptr<Object> object, Object* parent)
 {

@@ -7,8 +7,6 @@
 
 #include <functional>
 #include <memory>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 namespace pixelora {
@@ -81,8 +79,15 @@ public:
         return found;
     }
 
-    // Registered single instances by class (see Singleton).
-    ObjectHandle<Object>& SingletonSlot(std::type_index type) { return m_singletons[type]; }
+    // Registered single instances by class (see Singleton): each class draws one key for the
+    // whole run, so finding its slot is an index, not a hash of the type's name.
+    static std::size_t NewSingletonKey();
+    ObjectHandle<Object>& SingletonSlot(std::size_t key)
+    {
+        if (key >= m_singletons.size())
+            m_singletons.resize(key + 1);
+        return m_singletons[key];
+    }
 
     // The fill sheet every screen animation uses; registered by the selection screen.
     ObjectHandle<Object> fillSheet;
@@ -104,7 +109,7 @@ private:
     std::vector<ObjectHandle<Object>> m_updatables;
     std::vector<std::shared_ptr<ObjectLife>> m_destroyed;
     std::vector<std::function<void()>> m_inputQueue;
-    std::unordered_map<std::type_index, ObjectHandle<Object>> m_singletons;
+    std::vector<ObjectHandle<Object>> m_singletons;
     World* m_previous { nullptr };
 };
 
