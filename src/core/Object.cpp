@@ -68,6 +68,7 @@ std::unique_ptr<Object> Object::CloneSelf() const { return std::unique_ptr<Objec
 std::unique_ptr<Object> Object::Clone() const
 {
     std::unique_ptr<Object> copy = CloneSelf();
+    copy->m_children.reserve(m_children.size());
     for (const auto& child : m_children)
         copy->AddChild(child->Clone());
     return copy;

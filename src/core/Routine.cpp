@@ -68,7 +68,11 @@ void WaitSeconds::await_suspend(Routine::Handle handle) const
 
 void NextFrame::await_suspend(Routine::Handle handle) const { BeginWait(handle, RoutineWait::NextFrame); }
 
-void EndOfFrame::await_suspend(Routine::Handle handle) const { BeginWait(handle, RoutineWait::EndOfFrame); }
+void EndOfFrame::await_suspend(Routine::Handle handle) const
+{
+    BeginWait(handle, RoutineWait::EndOfFrame);
+    World::Current().Routines().NoteEndOfFrameWait();
+}
 
 void WaitUntil::await_suspend(Routine::Handle handle)
 {

@@ -51,6 +51,7 @@ void RoutineScheduler::Step(const std::shared_ptr<RoutineState>& state)
     state->running = false;
     if (state->handle.done()) {
         state->finished = true;
+        m_anyEnded = true;
         DestroyFrame(*state);
         ResumeWaitersOf(*state);
     } else if (state->stopped) {
@@ -62,10 +63,10 @@ void RoutineScheduler::ResumeWaitersOf(const RoutineState& ended)
 {
     // A routine waiting for this one goes on in the same frame, as if the inner steps were its own.
     for (std::size_t index = 0; index < m_states.size(); ++index) {
-        std::shared_ptr<RoutineState> waiter = m_states[index];
-        if (waiter->wait == RoutineWait::OtherRoutine && !waiter->running && !waiter->stopped && !waiter->finished
-            && waiter->awaited.lock().get() == &ended)
-            Step(waiter);
+        const RoutineState& waiter = *m_states[index];
+        if (waiter.wait == RoutineWait::OtherRoutine && !waiter.running && !waiter.stopped && !waiter.finished
+            && waiter.awaited.lock().get() == &ended)
+            StepAt(index);
     }
 }
 
@@ -74,6 +75,7 @@ void RoutineScheduler::Stop(RoutineState& state)
     if (state.stopped || state.finished)
         return;
     state.stopped = true;
+    m_anyEnded = true;
     if (state.wait == RoutineWait::OtherRoutine) {
         if (auto awaited = state.awaited.lock())
             Stop(*awaited);
@@ -118,32 +120,50 @@ bool RoutineScheduler::IsReady(const RoutineState& state) const
     return false;
 }
 
+void RoutineScheduler::StepAt(std::size_t index)
+{
+    // A copy keeps the state alive while its step starts or ends other routines.
+    const std::shared_ptr<RoutineState> state = m_states[index];
+    Step(state);
+}
+
 void RoutineScheduler::ResumeReady()
 {
     // Routines started during this pass began in this frame and wait for a later one.
     const std::size_t count = m_states.size();
     for (std::size_t index = 0; index < count; ++index) {
-        std::shared_ptr<RoutineState> state = m_states[index];
-        if (!state->stopped && !state->finished && IsReady(*state))
-            Step(state);
+        const RoutineState& state = *m_states[index];
+        if (!state.stopped && !state.finished && IsReady(state))
+            StepAt(index);
     }
     RemoveEnded();
 }
 
 void RoutineScheduler::ResumeEndOfFrame()
 {
-    for (std::size_t index = 0; index < m_states.size(); ++index) {
-        std::shared_ptr<RoutineState> state = m_states[index];
-        if (!state->stopped && !state->finished && state->wait == RoutineWait::EndOfFrame)
-            Step(state);
+    // Most frames nobody waits for their end: no pass over every routine then.
+    if (m_endOfFrameWaits) {
+        m_endOfFrameWaits = false;
+        for (std::size_t index = 0; index < m_states.size(); ++index) {
+            const RoutineState& state = *m_states[index];
+            if (!state.stopped && !state.finished && state.wait == RoutineWait::EndOfFrame)
+                StepAt(index);
+        }
     }
     RemoveEnded();
 }
 
 void RoutineScheduler::RemoveEnded()
 {
-    std::erase_if(m_states, [](const std::shared_ptr<RoutineState>& state) {
-        return (state->stopped || state->finished) && !state->running;
+    if (!m_anyEnded)
+        return;
+    m_anyEnded = false;
+    std::erase_if(m_states, [this](const std::shared_ptr<RoutineState>& state) {
+        const bool ended = state->stopped || state->finished;
+        // One that is still running goes in a later pass.
+        if (ended && state->running)
+            m_anyEnded = true;
+        return ended && !state->running;
     });
 }
 

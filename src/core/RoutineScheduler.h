@@ -32,6 +32,8 @@ public:
     void ResumeReady();
     // Then the routines waiting for the end of the frame.
     void ResumeEndOfFrame();
+    // Called by a routine as it begins to wait for the end of the frame.
+    void NoteEndOfFrameWait() { m_endOfFrameWaits = true; }
 
     std::size_t ActiveCount() const { return m_states.size(); }
     const GameClock& Clock() const { return m_clock; }
@@ -41,9 +43,15 @@ private:
     void DestroyFrame(RoutineState& state);
     void ResumeWaitersOf(const RoutineState& ended);
     void RemoveEnded();
+    void StepAt(std::size_t index);
 
     const GameClock& m_clock;
     std::vector<std::shared_ptr<RoutineState>> m_states;
+    // Set when a routine begins to wait for a frame's end; the pass at the end of the frame is
+    // skipped while it is clear.
+    bool m_endOfFrameWaits { false };
+    // Set when a routine stops or finishes, so the list is tidied only when there is something to tidy.
+    bool m_anyEnded { false };
 };
 
 } // namespace pixelora
