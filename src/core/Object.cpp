@@ -13,6 +13,9 @@ namespace {
 // Turns an offset by a rotation in degrees; quarter turns are exact so cells stay whole.
 Vector2 RotateOffset(Vector2 offset, float degrees)
 {
+    // Most parents are not turned at all.
+    if (degrees == 0.0f)
+        return offset;
     const float turns = degrees / 90.0f;
     const float wholeTurns = std::nearbyint(turns);
     if (std::fabs(turns - wholeTurns) < 1e-4f) {
@@ -74,11 +77,15 @@ std::unique_ptr<Object> Object::Clone() const
     return copy;
 }
 
-Vector2 Object::WorldPosition() const
+Vector2 Object::WorldPosition() const { return WorldPlacement().position; }
+
+Object::Placement Object::WorldPlacement() const
 {
     if (m_parent == nullptr)
-        return m_localPosition;
-    return m_parent->WorldPosition() + RotateOffset(m_localPosition, m_parent->WorldRotation());
+        return { m_localPosition, m_localRotation };
+    // Each parent's placement once, rather than its rotation again for every level below it.
+    const Placement parent = m_parent->WorldPlacement();
+    return { parent.position + RotateOffset(m_localPosition, parent.rotation), parent.rotation + m_localRotation };
 }
 
 void Object::SetWorldPosition(Vector2 position)
@@ -87,7 +94,8 @@ void Object::SetWorldPosition(Vector2 position)
         Change(m_localPosition, position);
         return;
     }
-    Change(m_localPosition, RotateOffset(position - m_parent->WorldPosition(), -m_parent->WorldRotation()));
+    const Placement parent = m_parent->WorldPlacement();
+    Change(m_localPosition, RotateOffset(position - parent.position, -parent.rotation));
 }
 
 float Object::WorldRotation() const

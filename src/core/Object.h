@@ -113,6 +113,11 @@ private:
     }
     static void Changed() { ++s_changesOfAll; }
 
+    struct Placement {
+        Vector2 position;
+        float rotation;
+    };
+    Placement WorldPlacement() const;
     void MarkDestroyed();
     std::unique_ptr<Object> DetachFromParent();
 
