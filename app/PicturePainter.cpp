@@ -148,9 +148,10 @@ void PicturePainter::RoundButton(Canvas& canvas, Rgba color, bool pressed, bool 
     const float face = radius * 0.9f;
     const Rgba top = pressed ? color.Scaled(0.82f) : color.Scaled(1.18f);
     const Rgba bottom = pressed ? color.Scaled(0.72f) : color.Scaled(0.88f);
-    canvas.Fill([=](float px, float py) { return std::hypot(px - cx, py - cy - sink) - face; },
-        [=](float, float py) { return Rgba::Mix(top, bottom, (py - (cy + sink - face)) / (2 * face)); }, cx - face,
-        cy + sink - face, cx + face, cy + sink + face);
+    canvas.FillRound(cx, cy + sink, { 0.0f, 0.0f, face - 0.5f, face + 0.5f },
+        [=](float px, float py) { return std::hypot(px - cx, py - cy - sink) - face; },
+        [=](float py) { return Rgba::Mix(top, bottom, (py - (cy + sink - face)) / (2 * face)); }, cx - face, cy + sink - face,
+        cx + face, cy + sink + face);
     if (!pressed)
         canvas.FillCircle(cx - face * 0.35f, cy - face * 0.4f, face * 0.22f, white.WithAlpha(60));
 }
