@@ -16,9 +16,10 @@ TextCache::~TextCache() { Close(); }
 void TextCache::Close()
 {
     Clear();
-    for (auto& [size, font] : m_fonts)
-        TTF_CloseFont(font);
-    m_fonts.clear();
+    if (m_font != nullptr)
+        TTF_CloseFont(m_font);
+    m_font = nullptr;
+    m_fontSize = 0;
 }
 
 std::string TextCache::FindFontFile(const char* pattern)
@@ -86,14 +87,18 @@ bool TextCache::Open(std::string& error)
 
 TTF_Font* TextCache::FontOfSize(int pixelSize)
 {
-    if (const auto found = m_fonts.find(pixelSize); found != m_fonts.end())
-        return found->second;
-    TTF_Font* font = TTF_OpenFont(m_fontFile.c_str(), pixelSize);
-    if (font == nullptr)
+    if (m_font != nullptr) {
+        if (pixelSize != m_fontSize && TTF_SetFontSize(m_font, pixelSize) != 0)
+            return nullptr;
+        m_fontSize = pixelSize;
+        return m_font;
+    }
+    m_font = TTF_OpenFont(m_fontFile.c_str(), pixelSize);
+    if (m_font == nullptr)
         return nullptr;
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    m_fonts[pixelSize] = font;
-    return font;
+    TTF_SetFontHinting(m_font, TTF_HINTING_LIGHT);
+    m_fontSize = pixelSize;
+    return m_font;
 }
 
 const TextCache::Texture* TextCache::Get(SDL_Renderer* renderer, const std::string& text, int pixelSize, int alignment)

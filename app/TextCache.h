@@ -42,10 +42,13 @@ private:
         Texture texture;
         std::uint64_t lastUsed { 0 };
     };
+    // The one open font, set to the size asked for: every size opened as a font of its own would
+    // keep its own copy of the font's tables and cost a millisecond or more to open.
     TTF_Font* FontOfSize(int pixelSize);
 
     std::string m_fontFile;
-    std::map<int, TTF_Font*> m_fonts;
+    TTF_Font* m_font { nullptr };
+    int m_fontSize { 0 };
     std::map<std::tuple<std::string, int, int>, Entry> m_entries;
     std::uint64_t m_generation { 1 };
 };
