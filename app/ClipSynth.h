@@ -6,7 +6,7 @@
 
 namespace pixelora {
 
-// The console's clips, made at start-up from square waves and noise in the spirit of a handheld's
+// The console's clips, made from square waves and noise in the spirit of a handheld's
 // beeper: mono samples from -1 to 1 at the device's rate.
 class ClipSynth {
 public:

@@ -78,27 +78,27 @@ bool DesktopSound::OpenDevice()
     m_paused = true;
     m_pausedAt = SDL_GetTicks64();
     if (obtained.freq != m_rate) {
+        // No channel plays (the device was closed): the clips of the old rate can go.
         m_rate = obtained.freq;
-        MakeClips(m_rate);
+        m_clips.clear();
     }
     return true;
 }
 
-void DesktopSound::MakeClips(int rate)
+const DesktopSound::Clip* DesktopSound::ClipNamed(std::string_view name)
 {
-    m_clips.clear();
-    const ClipSynth synth(rate);
-    for (const std::string& name : ClipSynth::ClipNames()) {
-        const std::vector<float> mono = synth.Make(name);
-        if (mono.empty())
-            continue;
-        Clip clip;
-        clip.loops = ClipSynth::Loops(name);
-        clip.samples.reserve(mono.size());
-        for (const float sample : mono)
-            clip.samples.push_back(static_cast<Sint16>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f)));
-        m_clips.emplace(name, std::move(clip));
-    }
+    if (const auto found = m_clips.find(name); found != m_clips.end())
+        return found->second.samples.empty() ? nullptr : &found->second;
+    // Made when first played: most sessions play a few of the clips, and making them all held up
+    // the start. A clip's samples never move once made (the audio thread reads them).
+    const std::vector<float> mono = ClipSynth(m_rate).Make(name);
+    Clip clip;
+    clip.loops = ClipSynth::Loops(name);
+    clip.samples.reserve(mono.size());
+    for (const float sample : mono)
+        clip.samples.push_back(static_cast<Sint16>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f)));
+    const Clip& made = m_clips.emplace(std::string(name), std::move(clip)).first->second;
+    return made.samples.empty() ? nullptr : &made;
 }
 
 void DesktopSound::Mix(void* self, Uint8* stream, int bytes)
@@ -138,11 +138,11 @@ void DesktopSound::Play(SoundChannel channel, std::string_view clipName)
         m_available = false;
         return;
     }
-    const auto found = m_clips.find(clipName);
-    if (found == m_clips.end())
+    const Clip* clip = ClipNamed(clipName);
+    if (clip == nullptr)
         return;
     SDL_LockAudioDevice(m_device);
-    m_channels[index] = { &found->second, 0 };
+    m_channels[index] = { clip, 0 };
     SDL_UnlockAudioDevice(m_device);
     if (m_paused) {
         m_paused = false;

@@ -12,8 +12,8 @@
 
 namespace pixelora {
 
-// The five channels mixed on SDL's audio device, with the clips synthesized at start-up at the
-// device's rate. The device is paused while no channel plays, so no silence is mixed. Without an
+// The five channels mixed on SDL's audio device, with the clips synthesized at the device's rate
+// when first played. The device is paused while no channel plays, so no silence is mixed. Without an
 // audio device it stays silent after one log line.
 class DesktopSound final : public SoundOutput {
 public:
@@ -56,7 +56,8 @@ private:
     };
     static void Mix(void* self, Uint8* stream, int bytes);
     bool OpenDevice();
-    void MakeClips(int rate);
+    // The clip at the device's rate, made on first use; nullptr for an unknown name.
+    const Clip* ClipNamed(std::string_view name);
 
     Uint64 m_closeAfter;
     bool m_started { false };

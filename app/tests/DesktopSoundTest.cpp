@@ -24,6 +24,9 @@ TEST(DesktopSoundTest, TheDeviceRunsOnlyWhileAClipPlays)
         EXPECT_TRUE(sound.IsPaused());
         sound.PauseWhenSilent();
         EXPECT_TRUE(sound.IsOpen());
+        // A clip nobody made plays nothing and leaves the device paused.
+        sound.Play(SoundChannel::EffectPlayer1, "no such clip");
+        EXPECT_TRUE(sound.IsPaused());
 
         // A short clip: the device plays it, then pauses.
         sound.Play(SoundChannel::EffectPlayer1, "move");
