@@ -29,7 +29,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <future>
 #include <iostream>
+#include <locale.h>
 #include <random>
 #include <thread>
 #include <utility>
@@ -110,7 +112,31 @@ int DesktopApp::Run()
             std::cerr << "pixelora: " << name << " at "
                       << std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - startTime).count() / 1000.0 << " ms\n";
     };
-    if (!ChooseDataDirectory() || !LockDataDirectory() || !StartSdl())
+    if (!ChooseDataDirectory() || !LockDataDirectory())
+        return 1;
+    InstallPlatform();
+    // The console needs nothing of SDL: it is built while SDL starts and the window opens (in the
+    // browser, which runs one thread, after them). Its log lines wait for SDL's log. Starting, SDL
+    // sets the process's locale for a moment: the console reads its numbers in C's.
+#ifdef __EMSCRIPTEN__
+    constexpr auto launch = std::launch::deferred;
+#else
+    constexpr auto launch = std::launch::async;
+#endif
+    Log::SetSink(nullptr);
+    std::future<bool> console = std::async(launch, [this] {
+        const locale_t plain = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+        if (plain != static_cast<locale_t>(0))
+            uselocale(plain);
+        const bool built = CreateConsole();
+        if (plain != static_cast<locale_t>(0)) {
+            uselocale(LC_GLOBAL_LOCALE);
+            freelocale(plain);
+        }
+        return built;
+    });
+    // (Returning early waits for the console all the same: the future does.)
+    if (!StartSdl())
         return 1;
     phase("SDL started");
     const bool windowOpen = CreateWindow();
@@ -126,10 +152,18 @@ int DesktopApp::Run()
         return 1;
     }
     phase("font found");
-    InstallPlatform();
-    phase("sound and controllers");
-    if (!CreateConsole())
+    const bool built = console.get();
+    const std::vector<std::string> linesSoFar = Log::TakeLines();
+    Log::SetSink([](std::string_view line) { SDL_Log("%.*s", static_cast<int>(line.size()), line.data()); });
+    for (const std::string& line : linesSoFar)
+        Log::Write(line);
+    if (!built)
         return 1;
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    Platform::Current().displayWidth = width;
+    Platform::Current().displayHeight = height;
     phase("console built");
     return m_options.screenshotFile.empty() ? RunWindow() : RunScreenshot();
 }
@@ -316,7 +350,6 @@ void DesktopApp::ShowTitle()
 
 void DesktopApp::InstallPlatform()
 {
-    Log::SetSink([](std::string_view line) { SDL_Log("%.*s", static_cast<int>(line.size()), line.data()); });
     Platform& platform = Platform::Current();
     platform = Platform {};
     platform.sound = &m_sound;
@@ -326,11 +359,6 @@ void DesktopApp::InstallPlatform()
     // A screenshot is taken of a fresh console that reads nothing from outside.
     if (m_options.screenshotFile.empty())
         platform.http = &m_http;
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(m_renderer, &width, &height);
-    platform.displayWidth = width;
-    platform.displayHeight = height;
 }
 
 bool DesktopApp::CreateConsole()
