@@ -29,6 +29,8 @@ constexpr Rgba black { 0, 0, 0, 255 };
 
 bool PicturePainter::IsDrawnByRenderer(std::string_view picture) { return picture == "DotScreen" || picture == "RightBorder"; }
 
+bool PicturePainter::IsUniform(std::string_view picture) { return picture == "MenuBackdrop" || picture == "LoadingCover"; }
+
 Canvas PicturePainter::Paint(std::string_view picture, int width, int height, bool pressed) const
 {
     Canvas canvas(width, height);

@@ -26,6 +26,9 @@ public:
 
     // Pictures the renderer draws itself from the board (the dot matrix and its border column).
     static bool IsDrawnByRenderer(std::string_view picture);
+    // Pictures of one colour all over (the covers over the whole window): a strip of one is the
+    // same picture shown again down the height.
+    static bool IsUniform(std::string_view picture);
 
 private:
     void CasingCenter(Canvas& canvas, SkinPalette::Skin skin) const;

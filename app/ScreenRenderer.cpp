@@ -343,11 +343,25 @@ void ScreenRenderer::DrawPicture(const UIElement& element, const std::string& pi
     const SDL_Rect target = ToPixels(rect.x, rect.y, rect.width, rect.height);
     if (m_area != nullptr && !SDL_HasIntersection(&target, m_area))
         return;
-    SDL_Texture* texture = m_pictures.Get(m_renderer, picture, target.w, target.h, pressed);
+    // A cover of one colour over the whole window is a strip shown down its height, not a
+    // picture as large as the window.
+    constexpr int strip { 32 };
+    const bool uniform = PicturePainter::IsUniform(picture) && target.h > strip;
+    SDL_Texture* texture = m_pictures.Get(m_renderer, picture, target.w, uniform ? strip : target.h, pressed);
     if (texture == nullptr)
         return;
     Tint(texture, element);
-    SDL_RenderCopy(m_renderer, texture, nullptr, &target);
+    if (!uniform) {
+        SDL_RenderCopy(m_renderer, texture, nullptr, &target);
+        return;
+    }
+    for (int top = 0; top < target.h; top += strip) {
+        const SDL_Rect part { target.x, target.y + top, target.w, std::min(strip, target.h - top) };
+        if (m_area != nullptr && !SDL_HasIntersection(&part, m_area))
+            continue;
+        const SDL_Rect source { 0, 0, part.w, part.h };
+        SDL_RenderCopy(m_renderer, texture, &source, &part);
+    }
 }
 
 bool ScreenRenderer::PlaceDotArt(const UIElement& element, const std::string& text, DotArt& art) const
