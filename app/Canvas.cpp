@@ -29,6 +29,14 @@ Canvas::Canvas(int width, int height)
 {
 }
 
+Canvas::Canvas(int width, int height, std::uint32_t* pixels)
+    : m_width(std::max(1, width))
+    , m_height(std::max(1, height))
+    , m_outside(pixels)
+{
+    std::fill(m_outside, m_outside + static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height), 0u);
+}
+
 Canvas::Box Canvas::Clip(float left, float top, float right, float bottom) const
 {
     return { std::max(0, static_cast<int>(std::floor(left)) - 1), std::max(0, static_cast<int>(std::floor(top)) - 1),

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace pixelora {
@@ -27,10 +28,16 @@ struct Rgba {
 class Canvas {
 public:
     Canvas(int width, int height);
+    // Paints into `pixels`, width * height of them in rows without gaps, owned by the caller (a
+    // texture's memory); they are cleared first.
+    Canvas(int width, int height, std::uint32_t* pixels);
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
-    const std::vector<std::uint32_t>& Pixels() const { return m_pixels; }
+    std::span<const std::uint32_t> Pixels() const
+    {
+        return { Data(), static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height) };
+    }
 
     // Fills where distance(x, y) < 0 within the box, the edge softened over one pixel; paint(x, y)
     // gives the colour.
@@ -70,7 +77,11 @@ private:
         int y1;
     };
     Box Clip(float left, float top, float right, float bottom) const;
-    std::uint32_t* Row(int y) { return m_pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width); }
+    const std::uint32_t* Data() const { return m_outside != nullptr ? m_outside : m_pixels.data(); }
+    std::uint32_t* Row(int y)
+    {
+        return (m_outside != nullptr ? m_outside : m_pixels.data()) + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width);
+    }
     void Blend(int x, int y, Rgba color, float coverage);
     // `color` wholly over columns [from, to) of a row.
     void BlendRun(int y, int from, int to, Rgba color);
@@ -81,7 +92,9 @@ private:
 
     int m_width;
     int m_height;
+    // Its own pixels, or (painting into another's memory) none and m_outside.
     std::vector<std::uint32_t> m_pixels;
+    std::uint32_t* m_outside { nullptr };
 };
 
 template <class Distance, class Paint>

@@ -4,17 +4,26 @@
 
 #include <SDL.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
 
 namespace pixelora {
 
-// Textures of the procedural pictures, painted once per name, pixel size and pressed look.
+// Textures of the procedural pictures, painted once per name, pixel size and pressed look. The
+// cache is bounded: past a few window-fulls of pixels, the pictures not drawn for a while (a
+// menu closed since) are let go, the longest unused first.
 class PictureCache {
 public:
-    explicit PictureCache(const PicturePainter& painter)
+    // A picture unused this long may go when the cache is full.
+    static constexpr Uint64 unusedForDefault { 1000 };
+
+    explicit PictureCache(const PicturePainter& painter, Uint64 unusedForMilliseconds = unusedForDefault)
         : m_painter(painter)
+        , m_unusedFor(unusedForMilliseconds)
     {
     }
     ~PictureCache() { Clear(); }
@@ -27,11 +36,29 @@ public:
     // After a resize the old sizes are of no more use.
     void Clear();
 
+    // The bytes of pixels the cached textures hold.
+    std::size_t Bytes() const { return m_bytes; }
+    // The cache holds this many window-fulls of pixels, and at least minimumBytes.
+    static constexpr double windowFulls { 2.5 };
+    static constexpr std::size_t minimumBytes { 2u << 20 };
+
     static SDL_Texture* Upload(SDL_Renderer* renderer, const Canvas& canvas);
 
 private:
+    using Key = std::tuple<std::string, int, int, bool>;
+    struct Entry {
+        SDL_Texture* texture { nullptr };
+        std::size_t bytes { 0 };
+        Uint64 lastUsed { 0 };
+    };
+    // Paints a new texture of the size with `paint`, keeps it and makes room for it.
+    SDL_Texture* Make(SDL_Renderer* renderer, const Key& key, int width, int height, const std::function<void(Canvas&)>& paint);
+    void MakeRoom(SDL_Renderer* renderer, std::size_t bytes);
+
     const PicturePainter& m_painter;
-    std::map<std::tuple<std::string, int, int, bool>, SDL_Texture*> m_textures;
+    Uint64 m_unusedFor;
+    std::map<Key, Entry> m_textures;
+    std::size_t m_bytes { 0 };
 };
 
 } // namespace pixelora

@@ -34,6 +34,14 @@ bool PicturePainter::IsUniform(std::string_view picture) { return picture == "Me
 Canvas PicturePainter::Paint(std::string_view picture, int width, int height, bool pressed) const
 {
     Canvas canvas(width, height);
+    Paint(canvas, picture, pressed);
+    return canvas;
+}
+
+void PicturePainter::Paint(Canvas& canvas, std::string_view picture, bool pressed) const
+{
+    const int width = canvas.Width();
+    const int height = canvas.Height();
     std::string_view color;
     std::string_view skin;
     if (picture.starts_with("Casing_Left_Right_Label_"))
@@ -87,7 +95,6 @@ Canvas PicturePainter::Paint(std::string_view picture, int width, int height, bo
         Plate(canvas, { 246, 202, 44, 255 }, { 60, 50, 20, 255 }, pressed);
     else if (!IsDrawnByRenderer(picture))
         Plate(canvas, { 214, 214, 210, 255 }, { 70, 70, 74, 255 }, pressed);
-    return canvas;
 }
 
 // The casing is three parts side by side (the sides stretch on narrow screens): the centre is

@@ -23,6 +23,8 @@ public:
     }
 
     Canvas Paint(std::string_view picture, int width, int height, bool pressed) const;
+    // Onto a clear canvas of the size the picture is shown at.
+    void Paint(Canvas& canvas, std::string_view picture, bool pressed) const;
 
     // Pictures the renderer draws itself from the board (the dot matrix and its border column).
     static bool IsDrawnByRenderer(std::string_view picture);
