@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace pixelora {
@@ -30,38 +33,111 @@ SDL_Texture* PictureCache::Upload(SDL_Renderer* renderer, const Canvas& canvas)
     return texture;
 }
 
-SDL_Texture* PictureCache::Make(SDL_Renderer* renderer, const Key& key, int width, int height,
-    const std::function<void(Canvas&)>& paint)
+struct PictureCache::Painting {
+    Key key;
+    SDL_Texture* texture { nullptr };
+    std::size_t bytes { 0 };
+    std::optional<Canvas> canvas;
+};
+
+PictureCache::Painting PictureCache::Begin(SDL_Renderer* renderer, const Key& key, int width, int height)
 {
-    const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-    MakeRoom(renderer, bytes);
-    SDL_Texture* texture = nullptr;
+    Painting painting;
+    painting.key = key;
+    painting.bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    MakeRoom(renderer, painting.bytes);
+    m_pendingBytes += painting.bytes;
     // The software renderer's texture is plain memory: the picture is painted straight into it,
     // with no canvas of its own to copy from (another renderer keeps a copy of a streaming
     // texture's pixels, so there the canvas is uploaded).
     if (IsSoftware(renderer))
-        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+        painting.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
     void* pixels = nullptr;
     int pitch = 0;
-    if (texture != nullptr && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0 && pitch == width * 4) {
-        Canvas canvas(width, height, static_cast<std::uint32_t*>(pixels));
-        paint(canvas);
-        SDL_UnlockTexture(texture);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    } else {
-        if (texture != nullptr) {
-            if (pixels != nullptr)
-                SDL_UnlockTexture(texture);
-            SDL_DestroyTexture(texture);
-        }
-        Canvas canvas(width, height);
-        paint(canvas);
-        texture = Upload(renderer, canvas);
+    if (painting.texture != nullptr && SDL_LockTexture(painting.texture, nullptr, &pixels, &pitch) == 0 && pitch == width * 4) {
+        painting.canvas.emplace(width, height, static_cast<std::uint32_t*>(pixels));
+        return painting;
     }
-    m_textures[key] = { texture, texture != nullptr ? bytes : 0, SDL_GetTicks64() };
-    if (texture != nullptr)
-        m_bytes += bytes;
-    return texture;
+    if (painting.texture != nullptr) {
+        if (pixels != nullptr)
+            SDL_UnlockTexture(painting.texture);
+        SDL_DestroyTexture(painting.texture);
+        painting.texture = nullptr;
+    }
+    painting.canvas.emplace(width, height);
+    return painting;
+}
+
+SDL_Texture* PictureCache::Finish(SDL_Renderer* renderer, Painting& painting)
+{
+    if (painting.texture != nullptr) {
+        SDL_UnlockTexture(painting.texture);
+        SDL_SetTextureBlendMode(painting.texture, SDL_BLENDMODE_BLEND);
+    } else {
+        painting.texture = Upload(renderer, *painting.canvas);
+    }
+    painting.canvas.reset();
+    m_pendingBytes -= painting.bytes;
+    m_textures[painting.key] = { painting.texture, painting.texture != nullptr ? painting.bytes : 0, SDL_GetTicks64() };
+    if (painting.texture != nullptr)
+        m_bytes += painting.bytes;
+    return painting.texture;
+}
+
+SDL_Texture* PictureCache::Make(SDL_Renderer* renderer, const Key& key, int width, int height,
+    const std::function<void(Canvas&)>& paint)
+{
+    Painting painting = Begin(renderer, key, width, height);
+    paint(*painting.canvas);
+    return Finish(renderer, painting);
+}
+
+void PictureCache::Prepare(SDL_Renderer* renderer, const std::vector<Request>& requests)
+{
+    std::vector<Painting> paintings;
+    std::vector<const Request*> asked;
+    for (const Request& request : requests) {
+        if (request.width <= 0 || request.height <= 0)
+            continue;
+        const Key key = std::make_tuple(request.picture, request.width, request.height, request.pressed);
+        if (m_textures.contains(key)
+            || std::any_of(paintings.begin(), paintings.end(), [&](const Painting& painting) { return painting.key == key; }))
+            continue;
+        paintings.push_back(Begin(renderer, key, request.width, request.height));
+        asked.push_back(&request);
+    }
+    // The largest first, each to the lane with the least to do so far; this thread is one lane.
+    std::vector<std::size_t> order(paintings.size());
+    for (std::size_t index = 0; index < order.size(); ++index)
+        order[index] = index;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return paintings[a].bytes > paintings[b].bytes; });
+    const std::size_t laneCount = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+    std::vector<std::vector<std::size_t>> lanes(std::min(laneCount, std::max<std::size_t>(1, paintings.size())));
+    std::vector<std::size_t> load(lanes.size(), 0);
+    for (const std::size_t index : order) {
+        const auto lightest = static_cast<std::size_t>(std::min_element(load.begin(), load.end()) - load.begin());
+        lanes[lightest].push_back(index);
+        load[lightest] += paintings[index].bytes;
+    }
+    auto paint = [&](const std::vector<std::size_t>& lane) {
+        for (const std::size_t index : lane)
+            m_painter.Paint(*paintings[index].canvas, asked[index]->picture, asked[index]->pressed);
+    };
+    std::vector<std::thread> helpers;
+    for (std::size_t lane = 1; lane < lanes.size(); ++lane) {
+        try {
+            helpers.emplace_back(paint, std::cref(lanes[lane]));
+        } catch (const std::system_error&) {
+            // No thread to be had: this one paints that lane too.
+            lanes[0].insert(lanes[0].end(), lanes[lane].begin(), lanes[lane].end());
+        }
+    }
+    if (!lanes.empty())
+        paint(lanes[0]);
+    for (std::thread& helper : helpers)
+        helper.join();
+    for (Painting& painting : paintings)
+        Finish(renderer, painting);
 }
 
 void PictureCache::MakeRoom(SDL_Renderer* renderer, std::size_t bytes)
@@ -70,7 +146,7 @@ void PictureCache::MakeRoom(SDL_Renderer* renderer, std::size_t bytes)
     int height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
     const auto budget = std::max(minimumBytes, static_cast<std::size_t>(windowFulls * width * height * 4));
-    if (m_bytes + bytes <= budget)
+    if (m_bytes + m_pendingBytes + bytes <= budget)
         return;
     const Uint64 now = SDL_GetTicks64();
     std::vector<std::map<Key, Entry>::iterator> unused;
@@ -80,7 +156,7 @@ void PictureCache::MakeRoom(SDL_Renderer* renderer, std::size_t bytes)
     }
     std::sort(unused.begin(), unused.end(), [](const auto& a, const auto& b) { return a->second.lastUsed < b->second.lastUsed; });
     for (const auto& entry : unused) {
-        if (m_bytes + bytes <= budget)
+        if (m_bytes + m_pendingBytes + bytes <= budget)
             break;
         if (entry->second.texture != nullptr)
             SDL_DestroyTexture(entry->second.texture);

@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace pixelora {
 
@@ -30,7 +31,17 @@ public:
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
 
+    struct Request {
+        std::string picture;
+        int width { 0 };
+        int height { 0 };
+        bool pressed { false };
+    };
+
     SDL_Texture* Get(SDL_Renderer* renderer, const std::string& picture, int width, int height, bool pressed);
+    // Paints the pictures asked for that are not cached yet side by side, on several cores (the
+    // first drawing needs a dozen at once); Get then finds them.
+    void Prepare(SDL_Renderer* renderer, const std::vector<Request>& requests);
     // The two looks of one LCD cell: lit (dark square with the inner square) and unlit (ghost).
     SDL_Texture* Cell(SDL_Renderer* renderer, int size, bool lit);
     // After a resize the old sizes are of no more use.
@@ -51,6 +62,10 @@ private:
         std::size_t bytes { 0 };
         Uint64 lastUsed { 0 };
     };
+    // A texture being painted: its memory (or a canvas of its own to upload) and where it goes.
+    struct Painting;
+    Painting Begin(SDL_Renderer* renderer, const Key& key, int width, int height);
+    SDL_Texture* Finish(SDL_Renderer* renderer, Painting& painting);
     // Paints a new texture of the size with `paint`, keeps it and makes room for it.
     SDL_Texture* Make(SDL_Renderer* renderer, const Key& key, int width, int height, const std::function<void(Canvas&)>& paint);
     void MakeRoom(SDL_Renderer* renderer, std::size_t bytes);
@@ -59,6 +74,8 @@ private:
     Uint64 m_unusedFor;
     std::map<Key, Entry> m_textures;
     std::size_t m_bytes { 0 };
+    // Of the textures being painted.
+    std::size_t m_pendingBytes { 0 };
 };
 
 } // namespace pixelora

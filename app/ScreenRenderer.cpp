@@ -76,6 +76,11 @@ void ScreenRenderer::Draw(SDL_Renderer* renderer, const UITree& ui, const std::v
     SDL_SetRenderDrawColor(renderer, 18, 18, 22, 255);
     SDL_RenderClear(renderer);
     m_dotsDrawn = false;
+    // The pictures not painted yet (all of them, the first time) are painted side by side first.
+    std::vector<PictureCache::Request> pictures;
+    for (const auto& root : ui.Roots())
+        CollectPictures(*root, pictures);
+    m_pictures.Prepare(renderer, pictures);
     for (const auto& root : ui.Roots())
         DrawElement(*root);
     if (!m_dotsDrawn)
@@ -284,36 +289,54 @@ ScreenRenderer::CellRowBits ScreenRenderer::CellRows(const std::vector<Vector2>&
     return rows;
 }
 
+const std::string* ScreenRenderer::ShownPicture(const UIElement& element, bool& pressed) const
+{
+    pressed = false;
+    if (element.Picture().empty())
+        return nullptr;
+    switch (element.Kind()) {
+    case UIKind::Panel:
+        return &element.Picture();
+    case UIKind::Image:
+        return PicturePainter::IsDrawnByRenderer(element.Picture()) ? nullptr : &element.Picture();
+    case UIKind::Button: {
+        pressed = element.IsPressed() || m_held == &element;
+        const bool hasPressedPicture = !element.PressedPicture().empty() && element.PressedPicture() != element.Picture();
+        return pressed && hasPressedPicture ? &element.PressedPicture() : &element.Picture();
+    }
+    case UIKind::Label:
+        break;
+    }
+    return nullptr;
+}
+
+void ScreenRenderer::CollectPictures(const UIElement& element, std::vector<PictureCache::Request>& pictures) const
+{
+    if (!element.ShownSelf())
+        return;
+    bool pressed = false;
+    if (const std::string* picture = ShownPicture(element, pressed)) {
+        const UIRect& rect = element.Rect();
+        const SDL_Rect target = ToPixels(rect.x, rect.y, rect.width, rect.height);
+        pictures.push_back({ *picture, target.w, PictureHeight(*picture, target), pressed });
+    }
+    for (const auto& child : element.Children())
+        CollectPictures(*child, pictures);
+}
+
 void ScreenRenderer::DrawElement(const UIElement& element)
 {
     if (!element.ShownSelf())
         return;
-    switch (element.Kind()) {
-    case UIKind::Panel:
-        if (!element.Picture().empty())
-            DrawPicture(element, element.Picture(), false);
-        break;
-    case UIKind::Image:
-        if (element.Picture() == "DotScreen")
-            DrawDotScreen(element);
-        else if (element.Picture() == "RightBorder")
-            DrawBorderColumn(element);
-        else if (!element.Picture().empty())
-            DrawPicture(element, element.Picture(), false);
-        break;
-    case UIKind::Button: {
-        const bool pressed = element.IsPressed() || m_held == &element;
-        const bool hasPressedPicture = !element.PressedPicture().empty() && element.PressedPicture() != element.Picture();
-        if (!element.Picture().empty())
-            DrawPicture(element, pressed && hasPressedPicture ? element.PressedPicture() : element.Picture(), pressed);
-        if (!element.Text().empty())
-            DrawLabel(element, element.Text());
-        break;
-    }
-    case UIKind::Label:
+    bool pressed = false;
+    if (element.Kind() == UIKind::Image && element.Picture() == "DotScreen")
+        DrawDotScreen(element);
+    else if (element.Kind() == UIKind::Image && element.Picture() == "RightBorder")
+        DrawBorderColumn(element);
+    else if (const std::string* picture = ShownPicture(element, pressed))
+        DrawPicture(element, *picture, pressed);
+    if ((element.Kind() == UIKind::Button && !element.Text().empty()) || element.Kind() == UIKind::Label)
         DrawLabel(element, element.Text());
-        break;
-    }
     for (const auto& child : element.Children())
         DrawElement(*child);
     if (element.IsFocused())
@@ -337,21 +360,26 @@ void ScreenRenderer::DrawFocus(const UIElement& element)
     SDL_RenderFillRects(m_renderer, sides, 4);
 }
 
+int ScreenRenderer::PictureHeight(const std::string& picture, const SDL_Rect& target)
+{
+    // A cover of one colour over the whole window is a strip shown down its height, not a
+    // picture as large as the window.
+    constexpr int strip { 32 };
+    return PicturePainter::IsUniform(picture) && target.h > strip ? strip : target.h;
+}
+
 void ScreenRenderer::DrawPicture(const UIElement& element, const std::string& picture, bool pressed)
 {
     const UIRect& rect = element.Rect();
     const SDL_Rect target = ToPixels(rect.x, rect.y, rect.width, rect.height);
     if (m_area != nullptr && !SDL_HasIntersection(&target, m_area))
         return;
-    // A cover of one colour over the whole window is a strip shown down its height, not a
-    // picture as large as the window.
-    constexpr int strip { 32 };
-    const bool uniform = PicturePainter::IsUniform(picture) && target.h > strip;
-    SDL_Texture* texture = m_pictures.Get(m_renderer, picture, target.w, uniform ? strip : target.h, pressed);
+    const int strip = PictureHeight(picture, target);
+    SDL_Texture* texture = m_pictures.Get(m_renderer, picture, target.w, strip, pressed);
     if (texture == nullptr)
         return;
     Tint(texture, element);
-    if (!uniform) {
+    if (strip == target.h) {
         SDL_RenderCopy(m_renderer, texture, nullptr, &target);
         return;
     }

@@ -71,6 +71,13 @@ private:
     SDL_Rect LabelBounds(const UIElement& element, const std::string& text);
     void DrawArea(const UITree& ui, const SDL_Rect& area);
     void DrawElement(const UIElement& element);
+    // The picture an element shows itself (not drawn by the renderer from the board), and whether
+    // it looks pressed; nullptr for none.
+    const std::string* ShownPicture(const UIElement& element, bool& pressed) const;
+    // The pictures the shown elements draw, as DrawElement would ask for them.
+    void CollectPictures(const UIElement& element, std::vector<PictureCache::Request>& pictures) const;
+    // The height of the texture a picture shown at `target` is drawn from.
+    static int PictureHeight(const std::string& picture, const SDL_Rect& target);
     void DrawPicture(const UIElement& element, const std::string& picture, bool pressed);
     void DrawLabel(const UIElement& element, const std::string& text);
     // Where a label's text goes, and its texture; false when it shows nothing.

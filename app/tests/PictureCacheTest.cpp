@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace pixelora {
 namespace {
@@ -27,26 +28,43 @@ struct Renderer {
     SDL_Renderer* renderer;
 };
 
-// Painted straight into the texture's memory, a picture has the very pixels of a canvas painted
-// on its own.
+// Painted straight into the texture's memory, one by one or several side by side, a picture has
+// the very pixels of a canvas painted on its own.
 TEST(PictureCacheTest, APicturePaintedIntoItsTextureHasTheCanvasPixels)
 {
     SkinPalette palette;
     const PicturePainter painter(palette);
     Renderer screen(200, 200);
     ASSERT_NE(screen.renderer, nullptr) << SDL_GetError();
-    PictureCache cache(painter);
-    for (const auto& [picture, width, height, pressed] : { std::tuple { "Casing_Left_Blue", 37, 180, false },
-             std::tuple { "ControlBtnNormalYellow_Blue", 61, 59, true }, std::tuple { "MenuBackdrop", 90, 32, false } }) {
-        SDL_Texture* texture = cache.Get(screen.renderer, picture, width, height, pressed);
-        ASSERT_NE(texture, nullptr) << picture;
-        void* pixels = nullptr;
-        int pitch = 0;
-        ASSERT_EQ(SDL_LockTexture(texture, nullptr, &pixels, &pitch), 0) << SDL_GetError();
-        const Canvas canvas = painter.Paint(picture, width, height, pressed);
-        ASSERT_EQ(pitch, width * 4);
-        EXPECT_EQ(std::memcmp(pixels, canvas.Pixels().data(), canvas.Pixels().size_bytes()), 0) << picture;
-        SDL_UnlockTexture(texture);
+    const std::vector<PictureCache::Request> pictures { { "Casing_Left_Blue", 37, 180, false },
+        { "ControlBtnNormalYellow_Blue", 61, 59, true }, { "MenuBackdrop", 90, 32, false }, { "ScreenFrame", 120, 111, false },
+        { "NavigationCross", 75, 75, false } };
+    for (const bool sideBySide : { false, true }) {
+        PictureCache cache(painter);
+        if (sideBySide) {
+            std::vector<PictureCache::Request> asked = pictures;
+            asked.push_back(pictures.front());
+            asked.push_back({ "ScreenFrame", 0, 10, false });
+            cache.Prepare(screen.renderer, asked);
+            std::size_t prepared = 0;
+            for (const PictureCache::Request& request : pictures)
+                prepared += static_cast<std::size_t>(request.width) * static_cast<std::size_t>(request.height) * 4;
+            EXPECT_EQ(cache.Bytes(), prepared);
+        }
+        std::size_t bytes = 0;
+        for (const auto& [picture, width, height, pressed] : pictures) {
+            SDL_Texture* texture = cache.Get(screen.renderer, picture, width, height, pressed);
+            ASSERT_NE(texture, nullptr) << picture;
+            void* pixels = nullptr;
+            int pitch = 0;
+            ASSERT_EQ(SDL_LockTexture(texture, nullptr, &pixels, &pitch), 0) << SDL_GetError();
+            const Canvas canvas = painter.Paint(picture, width, height, pressed);
+            ASSERT_EQ(pitch, width * 4);
+            EXPECT_EQ(std::memcmp(pixels, canvas.Pixels().data(), canvas.Pixels().size_bytes()), 0) << picture;
+            SDL_UnlockTexture(texture);
+            bytes += canvas.Pixels().size_bytes();
+        }
+        EXPECT_EQ(cache.Bytes(), bytes) << "side by side " << sideBySide;
     }
 }
 
