@@ -114,6 +114,19 @@ int DesktopApp::Run()
     };
     if (!ChooseDataDirectory() || !LockDataDirectory())
         return 1;
+#ifndef __EMSCRIPTEN__
+    // Left unset, SDL's start spends about half its time on two things the game never uses, so
+    // for the start only (children, such as the link opener, get the environment as it was):
+    // the X input method parses the compose table (thousands of lines; the game takes no text),
+    // and with no session bus address libdbus forks to look for a bus. Set before the console's
+    // thread starts and unset once it has ended: no thread may write the environment while
+    // another reads it.
+    for (const auto& [name, value] : { std::pair { "XCOMPOSEFILE", "/dev/null" },
+             std::pair { "DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent" } }) {
+        if (std::getenv(name) == nullptr && setenv(name, value, 0) == 0)
+            m_startEnvironment.push_back(name);
+    }
+#endif
     InstallPlatform();
     // The console needs nothing of SDL: it is built while SDL starts and the window opens (in the
     // browser, which runs one thread, after them). Its log lines wait for SDL's log. Starting, SDL
@@ -139,11 +152,7 @@ int DesktopApp::Run()
     if (!StartSdl())
         return 1;
     phase("SDL started");
-    const bool windowOpen = CreateWindow();
-    for (const char* name : m_startEnvironment)
-        unsetenv(name);
-    m_startEnvironment.clear();
-    if (!windowOpen)
+    if (!CreateWindow())
         return 1;
     phase("window open");
     std::string fontError;
@@ -153,6 +162,9 @@ int DesktopApp::Run()
     }
     phase("font found");
     const bool built = console.get();
+    for (const char* name : m_startEnvironment)
+        unsetenv(name);
+    m_startEnvironment.clear();
     const std::vector<std::string> linesSoFar = Log::TakeLines();
     Log::SetSink([](std::string_view line) { SDL_Log("%.*s", static_cast<int>(line.size()), line.data()); });
     for (const std::string& line : linesSoFar)
@@ -240,17 +252,6 @@ bool DesktopApp::StartSdl()
     if (screenshot && std::getenv("SDL_VIDEODRIVER") == nullptr && std::getenv("DISPLAY") == nullptr
         && std::getenv("WAYLAND_DISPLAY") == nullptr)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-#ifndef __EMSCRIPTEN__
-    // Left unset, SDL's start spends about half its time on two things the game never uses, so
-    // for the start only (children, such as the link opener, get the environment as it was):
-    // the X input method parses the compose table (thousands of lines; the game takes no text),
-    // and with no session bus address libdbus forks to look for a bus.
-    for (const auto& [name, value] : { std::pair { "XCOMPOSEFILE", "/dev/null" },
-             std::pair { "DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent" } }) {
-        if (std::getenv(name) == nullptr && setenv(name, value, 0) == 0)
-            m_startEnvironment.push_back(name);
-    }
-#endif
     Uint32 systems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
 #ifdef __EMSCRIPTEN__
     if (!screenshot)
