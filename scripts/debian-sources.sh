@@ -2,7 +2,7 @@
 # desktop-deps.sh): makes sure Debian's source lines and the named packages are there, and
 # fetches and unpacks a source package once into "$sources".
 #   need_packages PACKAGE...      installs the missing ones
-#   fetch SOURCE_PACKAGE PREFIX   prints the unpacked directory ("$sources/PREFIX-*")
+#   fetch SOURCE_PACKAGE PREFIX   prints the unpacked directory ("$sources/PREFIX-VERSION")
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -33,11 +33,11 @@ SOURCES
 fetch() {
     local package="$1" found
     mkdir -p "$sources"
-    found=$(find "$sources" -maxdepth 1 -mindepth 1 -type d -name "$2-*" | head -n1)
+    found=$(find "$sources" -maxdepth 1 -mindepth 1 -type d -name "$2-[0-9]*" | head -n1)
     if [ -z "$found" ]; then
         (cd "$sources" && apt-get source --download-only "$package" > /dev/null \
             && for dsc in "$package"_*.dsc; do dpkg-source --no-check -x "$dsc" > /dev/null; done)
-        found=$(find "$sources" -maxdepth 1 -mindepth 1 -type d -name "$2-*" | head -n1)
+        found=$(find "$sources" -maxdepth 1 -mindepth 1 -type d -name "$2-[0-9]*" | head -n1)
     fi
     echo "$found"
 }

@@ -11,7 +11,8 @@
 set -euo pipefail
 
 cache="${PIXELORA_DESKTOP_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/pixelora-desktop}"
-prefix="$cache/prefix"
+# Named after what is built, so a change of the options below builds anew beside the old one.
+prefix="$cache/prefix-2"
 if [ -f "$prefix/.complete" ]; then
     echo "$prefix"
     exit 0
@@ -29,17 +30,21 @@ jobs=$(nproc 2>/dev/null || echo 2)
 build() { # source directory, build name, cmake options...
     local source="$1" name="$2"
     shift 2
-    cmake -S "$source" -B "$cache/build-$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    cmake -S "$source" -B "$cache/build-$name-2" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF \
-        -DCMAKE_POSITION_INDEPENDENT_CODE=ON "$@" > "$cache/build-$name.log"
-    cmake --build "$cache/build-$name" -j "$jobs" >> "$cache/build-$name.log"
-    cmake --install "$cache/build-$name" >> "$cache/build-$name.log"
+        -DCMAKE_POSITION_INDEPENDENT_CODE=ON "$@" > "$cache/build-$name-2.log"
+    cmake --build "$cache/build-$name-2" -j "$jobs" >> "$cache/build-$name-2.log"
+    cmake --install "$cache/build-$name-2" >> "$cache/build-$name-2.log"
 }
 
 echo "Building SDL2 and SDL2_ttf from Debian's sources (once; cached in $cache)" >&2
 sdl=$(fetch libsdl2 libsdl2)
-# Every backend SDL finds stays in, each loaded at run time (SDL's *_SHARED defaults).
-build "$sdl" sdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_STATIC_PIC=ON -DSDL_TEST=OFF
+# Every display and sound backend SDL finds stays in, each loaded at run time (SDL's *_SHARED
+# defaults). D-Bus goes: SDL uses it for input methods (the game takes no text) and to keep the
+# screen saver off, which X11 does without it; loading it brings systemd's and its compressors'
+# libraries into every start.
+build "$sdl" sdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_STATIC_PIC=ON -DSDL_TEST=OFF \
+    -DSDL_DBUS=OFF -DSDL_IBUS=OFF -DSDL_FCITX=OFF
 ttf=$(fetch libsdl2-ttf libsdl2-ttf)
 build "$ttf" ttf -DSDL2_DIR="$prefix/lib/cmake/SDL2" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF \
     -DSDL2TTF_HARFBUZZ=OFF
