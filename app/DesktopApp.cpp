@@ -510,9 +510,10 @@ bool DesktopApp::StepWindow(FramePacer& pacer, ScriptPlayer& replay)
         m_sound.PauseWhenSilent();
     }
 #ifndef __EMSCRIPTEN__
-    // Waiting on the display's connection takes the window's input as it comes; SDL's other
-    // sources (a controller plugged in, a termination signal) are looked at every few frames.
-    if (m_displayConnection < 0 || m_pumpDue || m_driver->FramesRun() - m_framesAtPump >= 8)
+    // Waiting on the display's connection takes the window's input as it comes (a signal
+    // interrupts the wait too); SDL's other sources (a controller plugged in) are looked at
+    // twice a second.
+    if (m_displayConnection < 0 || m_pumpDue || m_driver->FramesRun() - m_framesAtPump >= 30)
         PumpEvents();
     if (!m_running)
         return false;

@@ -72,6 +72,7 @@ void ScreenRenderer::Draw(SDL_Renderer* renderer, const UITree& ui, const std::v
 
     m_drawnRows = CellRows(litCells);
     m_area = nullptr;
+    m_cover = nullptr;
 
     SDL_SetRenderDrawColor(renderer, 18, 18, 22, 255);
     SDL_RenderClear(renderer);
@@ -266,14 +267,23 @@ void ScreenRenderer::DrawArea(const UITree& ui, const SDL_Rect& area)
 {
     SDL_RenderSetClipRect(m_renderer, &area);
     m_area = &area;
-    SDL_SetRenderDrawColor(m_renderer, 18, 18, 22, 255);
-    SDL_RenderFillRect(m_renderer, &area);
+    // What lies below the last opaque panel over the whole area is hidden there: not drawn.
+    m_cover = nullptr;
+    for (const auto& root : ui.Roots()) {
+        if (const UIElement* cover = CoverOf(*root, area))
+            m_cover = cover;
+    }
+    if (m_cover == nullptr) {
+        SDL_SetRenderDrawColor(m_renderer, 18, 18, 22, 255);
+        SDL_RenderFillRect(m_renderer, &area);
+    }
     m_dotsDrawn = false;
     for (const auto& root : ui.Roots())
         DrawElement(*root);
     if (!m_dotsDrawn)
         DrawAllCells();
     m_area = nullptr;
+    m_cover = nullptr;
     SDL_RenderSetClipRect(m_renderer, nullptr);
 }
 
@@ -324,22 +334,47 @@ void ScreenRenderer::CollectPictures(const UIElement& element, std::vector<Pictu
         CollectPictures(*child, pictures);
 }
 
+const UIElement* ScreenRenderer::CoverOf(const UIElement& element, const SDL_Rect& area) const
+{
+    if (!element.ShownSelf())
+        return nullptr;
+    const UIElement* cover = nullptr;
+    // The dot screen and the border column begin with an opaque fill of their rect.
+    if (element.Kind() == UIKind::Image && (element.Picture() == "DotScreen" || element.Picture() == "RightBorder")) {
+        const UIRect& rect = element.Rect();
+        const SDL_Rect panel = ToPixels(rect.x, rect.y, rect.width, rect.height);
+        SDL_Rect inside {};
+        if (SDL_IntersectRect(&panel, &area, &inside) && SDL_RectEquals(&inside, &area))
+            cover = &element;
+    }
+    for (const auto& child : element.Children()) {
+        if (const UIElement* found = CoverOf(*child, area))
+            cover = found;
+    }
+    return cover;
+}
+
 void ScreenRenderer::DrawElement(const UIElement& element)
 {
     if (!element.ShownSelf())
         return;
-    bool pressed = false;
-    if (element.Kind() == UIKind::Image && element.Picture() == "DotScreen")
-        DrawDotScreen(element);
-    else if (element.Kind() == UIKind::Image && element.Picture() == "RightBorder")
-        DrawBorderColumn(element);
-    else if (const std::string* picture = ShownPicture(element, pressed))
-        DrawPicture(element, *picture, pressed);
-    if ((element.Kind() == UIKind::Button && !element.Text().empty()) || element.Kind() == UIKind::Label)
-        DrawLabel(element, element.Text());
+    // Drawing an area starts at its cover; what comes after it (a focus frame around it too) is drawn.
+    if (&element == m_cover)
+        m_cover = nullptr;
+    if (m_cover == nullptr) {
+        bool pressed = false;
+        if (element.Kind() == UIKind::Image && element.Picture() == "DotScreen")
+            DrawDotScreen(element);
+        else if (element.Kind() == UIKind::Image && element.Picture() == "RightBorder")
+            DrawBorderColumn(element);
+        else if (const std::string* picture = ShownPicture(element, pressed))
+            DrawPicture(element, *picture, pressed);
+        if ((element.Kind() == UIKind::Button && !element.Text().empty()) || element.Kind() == UIKind::Label)
+            DrawLabel(element, element.Text());
+    }
     for (const auto& child : element.Children())
         DrawElement(*child);
-    if (element.IsFocused())
+    if (element.IsFocused() && m_cover == nullptr)
         DrawFocus(element);
 }
 

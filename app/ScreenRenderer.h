@@ -78,6 +78,9 @@ private:
     void CollectPictures(const UIElement& element, std::vector<PictureCache::Request>& pictures) const;
     // The height of the texture a picture shown at `target` is drawn from.
     static int PictureHeight(const std::string& picture, const SDL_Rect& target);
+    // The last element drawn of `element` and its children whose own drawing covers the whole
+    // area opaquely, or nullptr.
+    const UIElement* CoverOf(const UIElement& element, const SDL_Rect& area) const;
     void DrawPicture(const UIElement& element, const std::string& picture, bool pressed);
     void DrawLabel(const UIElement& element, const std::string& text);
     // Where a label's text goes, and its texture; false when it shows nothing.
@@ -128,8 +131,10 @@ private:
     std::uint64_t m_drawnChanges { 0 };
     // The areas of one DrawChanges, kept so their storage is reused.
     std::vector<SDL_Rect> m_areas;
-    // Set while drawing one changed area: what lies wholly outside it is skipped.
+    // Set while drawing one changed area: what lies wholly outside it is skipped, and so is what
+    // is drawn before its cover (until the cover itself is reached).
     const SDL_Rect* m_area { nullptr };
+    const UIElement* m_cover { nullptr };
 };
 
 } // namespace pixelora
