@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
+#include <string>
 #include <system_error>
 
 namespace pixelora {
@@ -33,14 +33,18 @@ void SetupData::LoadDirectory(const std::filesystem::path& directory)
             throw DataError(directory.string() + ": cannot list the directory: " + error.message());
         if (!entry->is_regular_file() || entry->path().extension() != ".json")
             continue;
-        const std::string relative = std::filesystem::relative(entry->path(), directory).generic_string();
+        // Lexically: the entries are the directory's path with more parts after it (asking the
+        // file system, as std::filesystem::relative does, took a readlink per part and file).
+        const std::string relative = entry->path().lexically_relative(directory).generic_string();
         std::ifstream file(entry->path(), std::ios::binary);
         if (!file)
             throw DataError(relative + ": cannot be opened");
-        std::stringstream contents;
-        contents << file.rdbuf();
+        std::string contents(static_cast<std::size_t>(entry->file_size(error)), '\0');
+        if (error || !file.read(contents.data(), static_cast<std::streamsize>(contents.size()))
+            || file.peek() != std::char_traits<char>::eof())
+            throw DataError(relative + ": cannot be read");
         try {
-            m_documents[relative] = nlohmann::json::parse(contents.str());
+            m_documents[relative] = nlohmann::json::parse(contents);
         } catch (const nlohmann::json::parse_error& parseError) {
             throw DataError(relative + ": not valid JSON: " + parseError.what());
         }
