@@ -180,7 +180,9 @@ void IntroductionMenu::ShowPreviewOfIndex()
 {
     HideCurrentGame();
     if (indexGame >= 0 && indexGame < static_cast<int>(listGame.size())) {
-        auto* preview = static_cast<Preview*>(World::Current().Instantiate(*listGame[static_cast<std::size_t>(indexGame)], {}, this));
+        Preview& shown = *listGame[static_cast<std::size_t>(indexGame)];
+        shown.MakeFrames();
+        auto* preview = static_cast<Preview*>(World::Current().Instantiate(shown, {}, this));
         currentMenu = preview->Handle<Preview>();
         preview->Play();
     }

@@ -39,12 +39,21 @@ std::unique_ptr<Preview> Preview::Read(const DataReader& reader, int expectedGam
         const DotArt art = DotArt::FromRows(rows, where);
         if (art.width != width || art.height != height)
             throw DataError(where + ": must be 20 rows of 10 characters");
-        auto group = art.MakeGroup("frame" + std::to_string(index));
-        group->SetActive(index == 0);
-        preview->AddChild(std::move(group));
         preview->frameRows.push_back(std::move(rows));
     }
     return preview;
+}
+
+void Preview::MakeFrames()
+{
+    // The rows were checked when read.
+    if (ChildCount() > 0)
+        return;
+    for (std::size_t index = 0; index < frameRows.size(); ++index) {
+        auto group = DotArt::FromRows(frameRows[index], title).MakeGroup("frame" + std::to_string(index));
+        group->SetActive(index == 0);
+        AddChild(std::move(group));
+    }
 }
 
 void Preview::Play()

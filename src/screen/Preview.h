@@ -24,7 +24,11 @@ public:
     Preview(const Preview& other) = default;
 
     // Reads one preview file; `expectedGame` is the game number its place in the list demands.
+    // The frames stay rows until MakeFrames.
     static std::unique_ptr<Preview> Read(const DataReader& reader, int expectedGame);
+    // Gives a preview read its frames' dots, once: made for all 19 games at the start, they were
+    // thousands of objects, most of them never shown.
+    void MakeFrames();
 
     // Shows the first frame and, when there are several, starts cycling through them.
     void Play();
