@@ -70,6 +70,8 @@ PictureCache::Painting PictureCache::Begin(SDL_Renderer* renderer, const Key& ke
 
 SDL_Texture* PictureCache::Finish(SDL_Renderer* renderer, Painting& painting)
 {
+    const auto pixels = painting.canvas->Pixels();
+    const bool opaque = std::all_of(pixels.begin(), pixels.end(), [](std::uint32_t pixel) { return pixel >= 0xFF000000u; });
     if (painting.texture != nullptr) {
         SDL_UnlockTexture(painting.texture);
         SDL_SetTextureBlendMode(painting.texture, SDL_BLENDMODE_BLEND);
@@ -78,7 +80,7 @@ SDL_Texture* PictureCache::Finish(SDL_Renderer* renderer, Painting& painting)
     }
     painting.canvas.reset();
     m_pendingBytes -= painting.bytes;
-    m_textures[painting.key] = { painting.texture, painting.texture != nullptr ? painting.bytes : 0, SDL_GetTicks64() };
+    m_textures[painting.key] = { painting.texture, painting.texture != nullptr ? painting.bytes : 0, SDL_GetTicks64(), opaque };
     if (painting.texture != nullptr)
         m_bytes += painting.bytes;
     return painting.texture;
@@ -165,16 +167,24 @@ void PictureCache::MakeRoom(SDL_Renderer* renderer, std::size_t bytes)
     }
 }
 
-SDL_Texture* PictureCache::Get(SDL_Renderer* renderer, const std::string& picture, int width, int height, bool pressed)
+SDL_Texture* PictureCache::Get(SDL_Renderer* renderer, const std::string& picture, int width, int height, bool pressed,
+    bool* opaque)
 {
+    if (opaque != nullptr)
+        *opaque = false;
     if (width <= 0 || height <= 0)
         return nullptr;
     const Key key = std::make_tuple(picture, width, height, pressed);
-    if (const auto found = m_textures.find(key); found != m_textures.end()) {
+    auto found = m_textures.find(key);
+    if (found != m_textures.end()) {
         found->second.lastUsed = SDL_GetTicks64();
-        return found->second.texture;
+    } else {
+        Make(renderer, key, width, height, [&](Canvas& canvas) { m_painter.Paint(canvas, picture, pressed); });
+        found = m_textures.find(key);
     }
-    return Make(renderer, key, width, height, [&](Canvas& canvas) { m_painter.Paint(canvas, picture, pressed); });
+    if (opaque != nullptr)
+        *opaque = found->second.opaque;
+    return found->second.texture;
 }
 
 SDL_Texture* PictureCache::Cell(SDL_Renderer* renderer, int size, bool lit)

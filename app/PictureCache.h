@@ -38,7 +38,9 @@ public:
         bool pressed { false };
     };
 
-    SDL_Texture* Get(SDL_Renderer* renderer, const std::string& picture, int width, int height, bool pressed);
+    // `opaque` (when given) says whether every pixel of the picture is opaque.
+    SDL_Texture* Get(SDL_Renderer* renderer, const std::string& picture, int width, int height, bool pressed,
+        bool* opaque = nullptr);
     // Paints the pictures asked for that are not cached yet side by side, on several cores (the
     // first drawing needs a dozen at once); Get then finds them.
     void Prepare(SDL_Renderer* renderer, const std::vector<Request>& requests);
@@ -61,6 +63,7 @@ private:
         SDL_Texture* texture { nullptr };
         std::size_t bytes { 0 };
         Uint64 lastUsed { 0 };
+        bool opaque { false };
     };
     // A texture being painted: its memory (or a canvas of its own to upload) and where it goes.
     struct Painting;

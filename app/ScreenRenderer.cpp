@@ -410,10 +410,16 @@ void ScreenRenderer::DrawPicture(const UIElement& element, const std::string& pi
     if (m_area != nullptr && !SDL_HasIntersection(&target, m_area))
         return;
     const int strip = PictureHeight(picture, target);
-    SDL_Texture* texture = m_pictures.Get(m_renderer, picture, target.w, strip, pressed);
+    bool opaque = false;
+    SDL_Texture* texture = m_pictures.Get(m_renderer, picture, target.w, strip, pressed, &opaque);
     if (texture == nullptr)
         return;
     Tint(texture, element);
+    // An opaque picture shown wholly opaque is copied rather than blended: the same pixels, a
+    // quarter of the work (the casing's centre is drawn under every change).
+    Uint8 alpha = 0;
+    SDL_GetTextureAlphaMod(texture, &alpha);
+    SDL_SetTextureBlendMode(texture, opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (strip == target.h) {
         SDL_RenderCopy(m_renderer, texture, nullptr, &target);
         return;

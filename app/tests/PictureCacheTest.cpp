@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -38,7 +39,7 @@ TEST(PictureCacheTest, APicturePaintedIntoItsTextureHasTheCanvasPixels)
     ASSERT_NE(screen.renderer, nullptr) << SDL_GetError();
     const std::vector<PictureCache::Request> pictures { { "Casing_Left_Blue", 37, 180, false },
         { "ControlBtnNormalYellow_Blue", 61, 59, true }, { "MenuBackdrop", 90, 32, false }, { "ScreenFrame", 120, 111, false },
-        { "NavigationCross", 75, 75, false } };
+        { "NavigationCross", 75, 75, false }, { "Casing_Center_Blue", 130, 320, false } };
     for (const bool sideBySide : { false, true }) {
         PictureCache cache(painter);
         if (sideBySide) {
@@ -53,7 +54,8 @@ TEST(PictureCacheTest, APicturePaintedIntoItsTextureHasTheCanvasPixels)
         }
         std::size_t bytes = 0;
         for (const auto& [picture, width, height, pressed] : pictures) {
-            SDL_Texture* texture = cache.Get(screen.renderer, picture, width, height, pressed);
+            bool opaque = false;
+            SDL_Texture* texture = cache.Get(screen.renderer, picture, width, height, pressed, &opaque);
             ASSERT_NE(texture, nullptr) << picture;
             void* pixels = nullptr;
             int pitch = 0;
@@ -61,6 +63,10 @@ TEST(PictureCacheTest, APicturePaintedIntoItsTextureHasTheCanvasPixels)
             const Canvas canvas = painter.Paint(picture, width, height, pressed);
             ASSERT_EQ(pitch, width * 4);
             EXPECT_EQ(std::memcmp(pixels, canvas.Pixels().data(), canvas.Pixels().size_bytes()), 0) << picture;
+            // Opaque (copied, not blended, when drawn) only when every pixel is.
+            EXPECT_EQ(opaque, std::all_of(canvas.Pixels().begin(), canvas.Pixels().end(), [](std::uint32_t pixel) {
+                return pixel >> 24 == 0xFFu;
+            })) << picture;
             SDL_UnlockTexture(texture);
             bytes += canvas.Pixels().size_bytes();
         }
