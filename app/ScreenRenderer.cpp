@@ -27,6 +27,24 @@ void Tint(SDL_Texture* texture, const UIElement& element)
     SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(std::clamp(element.Alpha(), 0.0f, 1.0f) * 255.0f + 0.5f));
 }
 
+// Every element in tree order (UITree::ForEach's) with whether it is shown, it and every element
+// above it, without asking each element for its parents again.
+template<typename Visit>
+void ForEachWithShown(const UIElement& element, bool aboveShown, Visit& visit)
+{
+    const bool shown = aboveShown && element.ShownSelf();
+    visit(element, shown);
+    for (const auto& child : element.Children())
+        ForEachWithShown(*child, shown, visit);
+}
+
+template<typename Visit>
+void ForEachWithShown(const UITree& ui, Visit&& visit)
+{
+    for (const auto& root : ui.Roots())
+        ForEachWithShown(*root, true, visit);
+}
+
 } // namespace
 
 ScreenRenderer::Fit ScreenRenderer::FitLayout(int outputWidth, int outputHeight, float referenceWidth, float referenceHeight)
@@ -98,11 +116,11 @@ void ScreenRenderer::Draw(SDL_Renderer* renderer, const UITree& ui, const std::v
 void ScreenRenderer::RememberElements(const UITree& ui)
 {
     m_elements.clear();
-    ui.ForEach([this](UIElement& element) {
+    ForEachWithShown(ui, [this](const UIElement& element, bool shown) {
         Drawn drawn;
         drawn.element = &element;
         drawn.changes = element.Changes();
-        drawn.shown = element.IsShown();
+        drawn.shown = shown;
         drawn.pressed = element.IsPressed() || m_held == &element;
         if (drawn.shown)
             drawn.bounds = Bounds(element);
@@ -183,13 +201,12 @@ bool ScreenRenderer::DrawChanges(SDL_Renderer* renderer, const UITree& ui, const
         std::size_t index = 0;
         bool sameTree = true;
         bool moved = false;
-        ui.ForEach([&](UIElement& element) {
+        ForEachWithShown(ui, [&](const UIElement& element, bool shown) {
             if (!sameTree || index >= m_elements.size() || m_elements[index].element != &element) {
                 sameTree = false;
                 return;
             }
             Drawn& drawn = m_elements[index++];
-            const bool shown = element.IsShown();
             const bool pressed = element.IsPressed() || heldElement == &element;
             if (drawn.changes == element.Changes() && drawn.shown == shown && drawn.pressed == pressed)
                 return;
