@@ -17,8 +17,9 @@ namespace pixelora {
 
 namespace {
 
-// About 12 ms at 44.1 kHz: short enough that a move sounds with the move.
-constexpr int bufferSamples { 512 };
+// About 23 ms at 44.1 kHz: still heard with the move (a frame and a half), and SDL's sound thread
+// wakes half as often as with 512 (it wakes for every buffer while the device is open).
+constexpr int bufferSamples { 1024 };
 
 } // namespace
 
