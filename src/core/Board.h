@@ -61,10 +61,10 @@ public:
             if (occupant != nullptr && (occupant == &group || IsInside(*occupant, group)))
                 cell.Reset();
         }
-        group.ForEachInTree([&](Object& member) {
+        group.ForEachInTreeWithWorldPosition([&](Object& member, Vector2 worldPosition) {
             if (!member.IsDot() || !member.IsAlive())
                 return;
-            const Vector2 cell = FunctionLibrary::Round(member.WorldPosition());
+            const Vector2 cell = FunctionLibrary::Round(worldPosition);
             const int x = static_cast<int>(cell.x);
             const int y = static_cast<int>(cell.y);
             if (Contains(x, y))

@@ -2,8 +2,6 @@
 
 #include "core/World.h"
 
-#include <cmath>
-
 namespace pixelora {
 
 Routine FunctionLibrary::CallWithDelay(std::function<void()> callback, float delay)
@@ -23,10 +21,5 @@ Routine FunctionLibrary::CallAfterShowGridEnd(std::function<void()> callback)
         co_await NextFrame();
     }
 }
-
-// nearbyint follows the current rounding mode, which is round-half-to-even by default.
-float FunctionLibrary::Round(float value) { return std::nearbyint(value); }
-
-Vector2 FunctionLibrary::Round(Vector2 position) { return { Round(position.x), Round(position.y) }; }
 
 } // namespace pixelora

@@ -84,7 +84,11 @@ Object::Placement Object::WorldPlacement() const
     if (m_parent == nullptr)
         return { m_localPosition, m_localRotation };
     // Each parent's placement once, rather than its rotation again for every level below it.
-    const Placement parent = m_parent->WorldPlacement();
+    return PlacementUnder(m_parent->WorldPlacement());
+}
+
+Object::Placement Object::PlacementUnder(const Placement& parent) const
+{
     return { parent.position + RotateOffset(m_localPosition, parent.rotation), parent.rotation + m_localRotation };
 }
 

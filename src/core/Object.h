@@ -92,6 +92,13 @@ public:
         for (std::size_t index = 0; index < m_children.size(); ++index)
             m_children[index]->ForEachInTree(function);
     }
+    // The same walk, handing each object its world position too: worked out from its parent's on
+    // the way down rather than from the root again for every object.
+    template<typename Function>
+    void ForEachInTreeWithWorldPosition(Function&& function)
+    {
+        WalkPlaced(WorldPlacement(), function);
+    }
 
 protected:
     // Copies the object's own fields, not its children, routines or identity.
@@ -118,6 +125,15 @@ private:
         float rotation;
     };
     Placement WorldPlacement() const;
+    // This object's placement, given its parent's.
+    Placement PlacementUnder(const Placement& parent) const;
+    template<typename Function>
+    void WalkPlaced(const Placement& placement, Function& function)
+    {
+        function(*this, placement.position);
+        for (std::size_t index = 0; index < m_children.size(); ++index)
+            m_children[index]->WalkPlaced(m_children[index]->PlacementUnder(placement), function);
+    }
     void MarkDestroyed();
     std::unique_ptr<Object> DetachFromParent();
 

@@ -7,7 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
+#include <random>
 #include <vector>
 
 namespace pixelora {
@@ -24,6 +29,26 @@ TEST(FunctionLibraryTest, RoundGoesHalfToEven)
              Case { -0.2f, 0.0f } })
         EXPECT_EQ(FunctionLibrary::Round(test.value), test.rounded) << test.value;
     EXPECT_EQ(FunctionLibrary::Round(Vector2 { 4.5f, 5.5f }), (Vector2 { 4.0f, 6.0f }));
+}
+
+TEST(FunctionLibraryTest, RoundGivesWhatTheLibraryGivesToTheBit)
+{
+    std::vector<float> values { 0.0f, -0.0f, 0.49999997f, -0.49999997f, 8388607.5f, -8388607.5f, 8388608.0f,
+        -8388608.0f, 8388609.0f, 16777217.0f, 1e-40f, -1e-40f, std::numeric_limits<float>::infinity(),
+        -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::max() };
+    // Every quarter from -2000 to 2000, and a spread of others over the whole range.
+    for (int quarters = -8000; quarters <= 8000; ++quarters)
+        values.push_back(static_cast<float>(quarters) / 4.0f);
+    std::mt19937 random(5);
+    for (int draw = 0; draw < 100000; ++draw) {
+        const float value = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
+        if (!std::isnan(value))
+            values.push_back(value);
+    }
+    for (const float value : values)
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(FunctionLibrary::Round(value)), std::bit_cast<std::uint32_t>(std::nearbyint(value)))
+            << value;
+    EXPECT_TRUE(std::isnan(FunctionLibrary::Round(std::numeric_limits<float>::quiet_NaN())));
 }
 
 TEST(BoardTest, LookupFindsNothingOffTheBoard)
@@ -70,6 +95,38 @@ TEST(BoardTest, UpdateGridMovesAGroupsDotsAndForgetsDestroyedOnes)
 
     world.Destroy(group->Child(0));
     EXPECT_EQ(board.Get(4, 10), nullptr);
+}
+
+TEST(ObjectTest, TheWalkWithWorldPositionsGivesEachObjectItsOwn)
+{
+    World world;
+    Object* root = world.Create<Object>("root");
+    root->SetLocalPosition({ 3.0f, 7.5f });
+    root->SetLocalRotation(90.0f);
+    std::vector<Object*> all { root };
+    const struct {
+        std::size_t parent;
+        Vector2 position;
+        float rotation;
+    } children[] { { 0, { 1.0f, 0.0f }, -90.0f }, { 0, { 0.5f, 2.0f }, 30.0f }, { 1, { 2.0f, 1.0f }, 180.0f },
+        { 2, { 1.0f, 1.0f }, 0.0f }, { 2, { -1.0f, 0.25f }, 60.0f }, { 5, { 1.0f, 0.0f }, 0.0f }, { 3, { 0.0f, -3.0f }, 0.0f } };
+    for (const auto& child : children) {
+        auto dot = std::make_unique<Dot>();
+        dot->SetLocalPosition(child.position);
+        dot->SetLocalRotation(child.rotation);
+        all.push_back(all[child.parent]->AddChild(std::move(dot)));
+    }
+    // From a group inside the tree, as a board updates one piece.
+    for (Object* start : { root, all[2] }) {
+        std::vector<Object*> visited;
+        start->ForEachInTreeWithWorldPosition([&](Object& object, Vector2 position) {
+            visited.push_back(&object);
+            EXPECT_EQ(position, object.WorldPosition()) << visited.size();
+        });
+        std::vector<Object*> expected;
+        start->ForEachInTree([&](Object& object) { expected.push_back(&object); });
+        EXPECT_EQ(visited, expected);
+    }
 }
 
 TEST(ObjectTest, DestroyIsImmediateForTheGameAndFreesAtTheEndOfTheFrame)
