@@ -67,11 +67,10 @@ public:
     }
 
     // Whether a UI element and all its parents are shown.
-    bool Shown(std::string_view name) const
-    {
-        const UIElement* element = m_console->Ui().Find(name);
-        return element != nullptr && element->IsShown();
-    }
+    bool Shown(std::string_view name) const { return Shown(m_console->Ui().Find(name)); }
+    // The same for an element found once before the frames are timed: finding it by name every
+    // frame would be timed with them.
+    static bool Shown(const UIElement* element) { return element != nullptr && element->IsShown(); }
 
     Console& operator*() { return *m_console; }
     Console* operator->() { return m_console.get(); }

@@ -41,6 +41,9 @@ void BM_BrickPuzzleFrames(benchmark::State& state)
     std::array<bool, 4> held {};
     std::int64_t frames = 0;
     std::int64_t games = 1;
+    const UIElement* interstitialAd = console->Ui().Find("interstitialAd");
+    const UIElement* rewardedAd = console->Ui().Find("rewardedAd");
+    const UIElement* finishMenu = console->Ui().Find("finishMenu");
     for (auto _ : state) {
         if (player() % 6 == 0) {
             const std::size_t button = player() % buttons.size();
@@ -53,9 +56,9 @@ void BM_BrickPuzzleFrames(benchmark::State& state)
         console->RunFrame();
         ++frames;
         // As a player would: close an advertisement card, then replay from the finish menu.
-        if (console.Shown("interstitialAd") || console.Shown("rewardedAd")) {
+        if (BenchConsole::Shown(interstitialAd) || BenchConsole::Shown(rewardedAd)) {
             console->Click("closeAd");
-        } else if (console.Shown("finishMenu")) {
+        } else if (BenchConsole::Shown(finishMenu)) {
             console->Click("RePlay");
             ++games;
         }
