@@ -82,9 +82,9 @@ TEST(ServicesManagerTest, AfterSignOutTheNextStartStaysSignedOutAndABoardSignsIn
     EXPECT_TRUE(run.ShownSelf("SignOutBtn"));
 }
 
-TEST(ServicesManagerTest, OneBoardAfterAGameOfSnakeTwoShowsOnlySnakeTwo)
+// From the selection (two previous of brick puzzle I) into snake II, then out by the exit button.
+void PlaySnakeTwoAndLeave(ServicesConsole& run)
 {
-    ServicesConsole run("snaketwo");
     run.Start({ { "ads", "none" } });
     run.Frames(1);
     run.Tap("start");
@@ -94,6 +94,12 @@ TEST(ServicesManagerTest, OneBoardAfterAGameOfSnakeTwoShowsOnlySnakeTwo)
     ASSERT_EQ(GameManager::Instance().playGameStatus, PlayGameStatus::PlaySnakeTwo);
     run.Frames(30);
     run.Tap("exit");
+}
+
+TEST(ServicesManagerTest, OneBoardAfterAGameOfSnakeTwoShowsOnlySnakeTwo)
+{
+    ServicesConsole run("snaketwo");
+    ASSERT_NO_FATAL_FAILURE(PlaySnakeTwoAndLeave(run));
     ASSERT_EQ(GameManager::Instance().playGameStatus, PlayGameStatus::None);
 
     run.Tap("settings");
@@ -118,15 +124,7 @@ TEST(ServicesManagerTest, OneBoardAfterAGameOfSnakeTwoShowsOnlySnakeTwo)
 TEST(ServicesManagerTest, TheFinishMenuOpensTheLastGamesBoardAndItsBackReturnsThere)
 {
     ServicesConsole run("finishboard");
-    run.Start({ { "ads", "none" } });
-    run.Frames(1);
-    run.Tap("start");
-    run.Tap("prev");
-    run.Tap("prev");
-    run.Tap("start");
-    ASSERT_EQ(GameManager::Instance().playGameStatus, PlayGameStatus::PlaySnakeTwo);
-    run.Frames(30);
-    run.Tap("exit");
+    ASSERT_NO_FATAL_FAILURE(PlaySnakeTwoAndLeave(run));
     GUIManager::Instance().EnableFinishMenu();
     ASSERT_TRUE(run.Shown("finishMenu"));
 
