@@ -1,3 +1,5 @@
+#include "../support/EditedSetupDataTest.h"
+
 #include "console/Console.h"
 #include "data/DataError.h"
 #include "data/SetupData.h"
@@ -17,37 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // A copy of the shipped set-up data with one value changed, started as the console starts.
-struct SetupDataRangeTest : ::testing::Test {
-    fs::path root { fs::temp_directory_path() / ("pixelora-data-range-" + std::to_string(getpid())) };
-
-    void SetUp() override
-    {
-        fs::remove_all(root);
-        fs::create_directories(root / "save");
-        fs::copy(SetupData::DefaultDirectory(), root / "data", fs::copy_options::recursive);
-    }
-    void TearDown() override { fs::remove_all(root); }
-
-    void Edit(const std::string& file, const std::function<void(nlohmann::json&)>& change)
-    {
-        const fs::path path = root / "data" / file;
-        nlohmann::json document = nlohmann::json::parse(std::ifstream(path));
-        change(document);
-        std::ofstream(path, std::ios::trunc) << document.dump();
-    }
-    std::string StartError()
-    {
-        ConsoleOptions options;
-        options.setupDirectory = root / "data";
-        options.dataDirectory = root / "save";
-        try {
-            Console console(options);
-        } catch (const DataError& error) {
-            return error.what();
-        }
-        return {};
-    }
-};
+using SetupDataRangeTest = testing::EditedSetupDataTest;
 
 TEST_F(SetupDataRangeTest, NumbersOutOfRangeStopTheStartNamingFileAndField)
 {

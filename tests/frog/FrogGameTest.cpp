@@ -66,17 +66,11 @@ TEST_F(FrogConsoleTest, FireHopsUpLikeUp)
 {
     FrogManager* manager = Start();
     ClearLanes(*manager);
-    const auto tap = [this](const char* button) {
-        console->PressButton(button);
-        Frames(1);
-        console->ReleaseButton(button);
-        Frames(1);
-    };
-    tap("fire");
+    Tap("fire");
     EXPECT_EQ(Cell(manager->Frog()), (Vector2 { 4, 2 }));
-    tap("up");
+    Tap("up");
     EXPECT_EQ(Cell(manager->Frog()), (Vector2 { 4, 4 }));
-    tap("down");
+    Tap("down");
     EXPECT_EQ(Cell(manager->Frog()), (Vector2 { 4, 2 }));
     EXPECT_EQ(Count(Sounds(), "PlayMove"), 3);
 }

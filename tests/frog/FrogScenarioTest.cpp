@@ -135,16 +135,10 @@ TEST_F(FrogConsoleTest, APlayerCompletesALevelAndTheHighScoreIsSaved)
     SaveManager::level = 1;
     SaveManager::speed = 1;
     SaveManager::highScoreFrog = 0;
-    const auto tap = [this](const std::string& button) {
-        console->PressButton(button);
-        Frames(1);
-        console->ReleaseButton(button);
-        Frames(1);
-    };
-    tap("start");
+    Tap("start");
     for (int page = 0; page < 7; ++page)
-        tap("next");
-    tap("start");
+        Tap("next");
+    Tap("start");
     ASSERT_EQ(GameManager::Instance().playGameStatus, PlayGameStatus::PlayFrog);
 
     int frame = 0;

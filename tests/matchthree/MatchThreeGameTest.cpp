@@ -175,18 +175,12 @@ TEST_F(MatchThreeConsoleTest, TheButtonsChangeTheirPieceAndFireShoots)
 {
     MatchThreeManager* manager = Start();
     SetPlayer(*manager, { 0, 0, 0 });
-    const auto tap = [this](const char* button) {
-        console->PressButton(button);
-        Frames(1);
-        console->ReleaseButton(button);
-        Frames(1);
-    };
-    tap("left");
-    tap("up");
-    tap("down");
-    tap("right");
+    Tap("left");
+    Tap("up");
+    Tap("down");
+    Tap("right");
     EXPECT_EQ(PlayerShapes(*manager), (Shapes { 1, 2, 1 }));
-    tap("fire");
+    Tap("fire");
     EXPECT_TRUE(manager->isMovingMinosPlayerUp);
 }
 

@@ -1,3 +1,5 @@
+#include "../support/EditedSetupDataTest.h"
+
 #include "console/Console.h"
 #include "data/DataError.h"
 #include "data/SetupData.h"
@@ -19,38 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // A copy of the set-up data with one file changed.
-struct ScreenDataTest : ::testing::Test {
-    fs::path root { fs::temp_directory_path() / ("pixelora-screen-data-" + std::to_string(getpid())) };
-
-    void SetUp() override
-    {
-        fs::remove_all(root);
-        fs::create_directories(root);
-        fs::copy(SetupData::DefaultDirectory(), root / "data", fs::copy_options::recursive);
-        fs::create_directories(root / "save");
-    }
-    void TearDown() override { fs::remove_all(root); }
-
-    void Edit(const std::string& file, const std::function<void(nlohmann::json&)>& change)
-    {
-        const fs::path path = root / "data" / file;
-        nlohmann::json document = nlohmann::json::parse(std::ifstream(path));
-        change(document);
-        std::ofstream(path, std::ios::trunc) << document.dump();
-    }
-    std::string StartError()
-    {
-        ConsoleOptions options;
-        options.setupDirectory = root / "data";
-        options.dataDirectory = root / "save";
-        try {
-            Console console(options);
-        } catch (const DataError& error) {
-            return error.what();
-        }
-        return {};
-    }
-};
+using ScreenDataTest = testing::EditedSetupDataTest;
 
 TEST_F(ScreenDataTest, TheShippedScreenDataLoads) { EXPECT_EQ(StartError(), ""); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../support/ConsoleSteps.h"
 #include "console/Console.h"
 #include "core/World.h"
 #include "platform/GameService.h"
@@ -146,23 +147,9 @@ struct ServicesConsole {
         console->AppQuit();
         Start(std::move(settings));
     }
-    void Frames(int count)
-    {
-        for (int frame = 0; frame < count; ++frame)
-            console->RunFrame();
-    }
-    void Click(const std::string& name)
-    {
-        console->Click(name);
-        Frames(1);
-    }
-    void Tap(const std::string& button)
-    {
-        console->PressButton(button);
-        Frames(1);
-        console->ReleaseButton(button);
-        Frames(1);
-    }
+    void Frames(int count) { testing::RunFrames(*console, count); }
+    void Click(const std::string& name) { testing::ClickAndRun(*console, name); }
+    void Tap(const std::string& button) { testing::TapAndRun(*console, button); }
     bool Shown(const std::string& name) const { return console->Ui().Get(name).IsShown(); }
     bool ShownSelf(const std::string& name) const { return console->Ui().Get(name).ShownSelf(); }
     std::string Text(const std::string& name) const { return console->Ui().Get(name).Text(); }

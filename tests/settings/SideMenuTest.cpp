@@ -1,6 +1,7 @@
 #include "SettingsTestSupport.h"
 
 #include "SimRunner.h"
+#include "../support/ConsoleSteps.h"
 #include "console/Console.h"
 #include "platform/LinkOpener.h"
 #include "screen/GUIManager.h"
@@ -53,23 +54,9 @@ struct SideMenuTest : ::testing::Test {
         console = std::make_unique<Console>(options);
         Frames(2);
     }
-    void Frames(int count)
-    {
-        for (int frame = 0; frame < count; ++frame)
-            console->RunFrame();
-    }
-    void Click(const std::string& name)
-    {
-        console->Click(name);
-        Frames(1);
-    }
-    void Tap(const std::string& button)
-    {
-        console->PressButton(button);
-        Frames(1);
-        console->ReleaseButton(button);
-        Frames(1);
-    }
+    void Frames(int count) { testing::RunFrames(*console, count); }
+    void Click(const std::string& name) { testing::ClickAndRun(*console, name); }
+    void Tap(const std::string& button) { testing::TapAndRun(*console, button); }
     bool Shown(const char* name) const { return console->Ui().Get(name).IsShown(); }
     GUIManager& Gui() const { return GUIManager::Instance(); }
 };

@@ -4,6 +4,7 @@
 // registry: the fixture a game family's tests derive from. The directory is named after the test
 // and the process, so runs in other worktrees at the same time do not share it.
 
+#include "ConsoleSteps.h"
 #include "console/Console.h"
 #include "core/GameManager.h"
 #include "platform/CallRecord.h"
@@ -43,11 +44,9 @@ struct GameConsoleTest : ::testing::Test {
         std::filesystem::remove_all(directory);
     }
 
-    void Frames(int count)
-    {
-        for (int frame = 0; frame < count; ++frame)
-            console->RunFrame();
-    }
+    void Frames(int count) { testing::RunFrames(*console, count); }
+    // A console button pressed for a frame, then released for a frame.
+    void Tap(const std::string& button) { testing::TapAndRun(*console, button); }
     void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.999f)); }
 
     // Starts a game at a level and speed (the step times computed for them), the sound record
