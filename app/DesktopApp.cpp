@@ -544,9 +544,23 @@ void DesktopApp::FindDisplayConnection()
 #if defined(SDL_VIDEO_DRIVER_X11) && !defined(__EMSCRIPTEN__)
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(m_window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11)
+    if (SDL_GetWindowWMInfo(m_window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
         m_displayConnection = ConnectionNumber(info.info.x11.display);
+        m_display = info.info.x11.display;
+    }
 #endif
+}
+
+bool DesktopApp::ShownPumpDue() const
+{
+#if defined(SDL_VIDEO_DRIVER_X11) && !defined(__EMSCRIPTEN__)
+    // Showing waits for the display's answer and queues what input came with it, where waiting
+    // on the connection no longer sees it; when none came, SDL's sources need no look (a pump
+    // costs a flush, a read and the controllers' update).
+    if (m_display != nullptr)
+        return QLength(static_cast<Display*>(m_display)) > 0;
+#endif
+    return true;
 }
 
 void DesktopApp::WaitForNextFrame(FramePacer& pacer)
@@ -1020,7 +1034,7 @@ void DesktopApp::Render(bool force)
                 SDL_UpdateWindowSurfaceRects(m_window, m_changedAreas.data(), static_cast<int>(m_changedAreas.size()));
 #endif
                 // Showing it read the display's connection, maybe input too.
-                m_pumpDue = true;
+                m_pumpDue = m_pumpDue || ShownPumpDue();
             }
             return;
         }
@@ -1040,7 +1054,7 @@ void DesktopApp::Render(bool force)
     const ScreenRenderer::HelpPage help = m_showHelp ? HelpPageNow() : ScreenRenderer::HelpPage {};
     m_screen.Draw(m_renderer, m_console->Ui(), cells, held, m_showHelp ? &help : nullptr);
     SDL_RenderPresent(m_renderer);
-    m_pumpDue = true;
+    m_pumpDue = m_pumpDue || ShownPumpDue();
 }
 
 } // namespace pixelora

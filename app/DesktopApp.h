@@ -64,6 +64,8 @@ private:
     void WaitForNextFrame(class FramePacer& pacer);
     // Takes SDL's events: the window's input, device and window events.
     void PumpEvents();
+    // After a present: whether its round trip to the display left input read but not taken.
+    bool ShownPumpDue() const;
     // The display's connection, where the window's input arrives (X11), for WaitForNextFrame.
     void FindDisplayConnection();
     int RunScreenshot();
@@ -144,6 +146,8 @@ private:
 
     bool m_running { true };
     int m_displayConnection { -1 };
+    // The X11 display (an Xlib Display*) behind m_displayConnection, for ShownPumpDue.
+    void* m_display { nullptr };
     // SDL's event sources are to be looked at before waiting again.
     bool m_pumpDue { true };
     // Events were taken since the last wait.
