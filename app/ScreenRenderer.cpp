@@ -91,6 +91,7 @@ void ScreenRenderer::Draw(SDL_Renderer* renderer, const UITree& ui, const std::v
     m_drawnRows = CellRows(litCells);
     m_area = nullptr;
     m_cover = nullptr;
+    ForgetUnderlays();
 
     SDL_SetRenderDrawColor(renderer, 18, 18, 22, 255);
     SDL_RenderClear(renderer);
@@ -290,6 +291,31 @@ void ScreenRenderer::DrawArea(const UITree& ui, const SDL_Rect& area)
         if (const UIElement* cover = CoverOf(*root, area))
             m_cover = cover;
     }
+    // A button's area whose underlay is still right starts at the button, over the underlay; one
+    // not kept yet (or no longer right) is kept as the drawing reaches the button.
+    m_capture = nullptr;
+    m_captureInto = nullptr;
+    const std::size_t candidate = UnderlayCandidate(area);
+    if (candidate < m_elements.size()) {
+        const UIElement* button = m_elements[candidate].element;
+        std::size_t coverIndex = 0;
+        while (m_cover != nullptr && coverIndex < m_elements.size() && m_elements[coverIndex].element != m_cover)
+            ++coverIndex;
+        if (m_cover == nullptr || coverIndex < candidate) {
+            BelowOf(candidate, area, m_below);
+            auto found = std::find_if(m_underlays.begin(), m_underlays.end(), [candidate](const auto& kept) { return kept.first == candidate; });
+            if (found != m_underlays.end() && found->second.texture != nullptr && SDL_RectEquals(&found->second.area, &area)
+                && found->second.below == m_below) {
+                SDL_RenderCopy(m_renderer, found->second.texture, nullptr, &area);
+                m_cover = button;
+            } else {
+                if (found == m_underlays.end())
+                    found = m_underlays.insert(m_underlays.end(), { candidate, Underlay {} });
+                m_capture = button;
+                m_captureInto = &found->second;
+            }
+        }
+    }
     if (m_cover == nullptr) {
         SDL_SetRenderDrawColor(m_renderer, 18, 18, 22, 255);
         SDL_RenderFillRect(m_renderer, &area);
@@ -301,7 +327,93 @@ void ScreenRenderer::DrawArea(const UITree& ui, const SDL_Rect& area)
         DrawAllCells();
     m_area = nullptr;
     m_cover = nullptr;
+    m_capture = nullptr;
+    m_captureInto = nullptr;
     SDL_RenderSetClipRect(m_renderer, nullptr);
+}
+
+std::size_t ScreenRenderer::UnderlayCandidate(const SDL_Rect& area) const
+{
+    // The dots change without an element's count moving: no underlay takes them in.
+    const SDL_Rect cells = CellsBounds();
+    if (SDL_HasIntersection(&cells, &area))
+        return m_elements.size();
+    for (std::size_t index = 0; index < m_elements.size(); ++index) {
+        const Drawn& drawn = m_elements[index];
+        if (drawn.shown && drawn.element->Kind() == UIKind::Button && SDL_RectEquals(&drawn.bounds, &area))
+            return index;
+    }
+    return m_elements.size();
+}
+
+void ScreenRenderer::BelowOf(std::size_t candidate, const SDL_Rect& area, std::vector<Below>& below) const
+{
+    // Every element drawn before the button that draws over its area, as it is now (an element
+    // that moved in, out or changed makes another list).
+    below.clear();
+    for (std::size_t index = 0; index < candidate; ++index) {
+        const Drawn& drawn = m_elements[index];
+        if (drawn.shown && SDL_HasIntersection(&drawn.bounds, &area))
+            below.push_back({ index, drawn.changes, drawn.pressed });
+    }
+}
+
+void ScreenRenderer::CaptureUnderlay()
+{
+    Underlay& underlay = *m_captureInto;
+    m_capture = nullptr;
+    m_captureInto = nullptr;
+    const SDL_Rect& area = *m_area;
+    int width = 0;
+    int height = 0;
+    if (underlay.texture != nullptr && (SDL_QueryTexture(underlay.texture, nullptr, nullptr, &width, &height) != 0
+                                           || width != area.w || height != area.h)) {
+        SDL_DestroyTexture(underlay.texture);
+        underlay.texture = nullptr;
+    }
+    // In the format drawn into, so laying it down again is a plain copy.
+    const Uint32 format = TargetFormat();
+    if (underlay.texture == nullptr) {
+        underlay.texture = SDL_CreateTexture(m_renderer, format, SDL_TEXTUREACCESS_STREAMING, area.w, area.h);
+        if (underlay.texture == nullptr)
+            return;
+        SDL_SetTextureBlendMode(underlay.texture, SDL_BLENDMODE_NONE);
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    underlay.below.clear();
+    if (SDL_LockTexture(underlay.texture, nullptr, &pixels, &pitch) != 0)
+        return;
+    const bool read = SDL_RenderReadPixels(m_renderer, &area, format, pixels, pitch) == 0;
+    SDL_UnlockTexture(underlay.texture);
+    if (!read)
+        return;
+    underlay.area = area;
+    underlay.below = m_below;
+}
+
+Uint32 ScreenRenderer::TargetFormat() const
+{
+    if (m_targetFormat == SDL_PIXELFORMAT_UNKNOWN) {
+        // A window's renderer draws in the window's format; one made on a surface (a screenshot,
+        // the tests) is given ARGB8888. Another format only costs a conversion as it is copied.
+        SDL_Window* window = SDL_RenderGetWindow(m_renderer);
+        Uint32 format = window != nullptr ? SDL_GetWindowPixelFormat(window) : static_cast<Uint32>(SDL_PIXELFORMAT_UNKNOWN);
+        if (format == SDL_PIXELFORMAT_UNKNOWN)
+            format = SDL_PIXELFORMAT_ARGB8888;
+        m_targetFormat = format;
+    }
+    return m_targetFormat;
+}
+
+void ScreenRenderer::ForgetUnderlays()
+{
+    for (auto& [index, underlay] : m_underlays) {
+        if (underlay.texture != nullptr)
+            SDL_DestroyTexture(underlay.texture);
+    }
+    m_underlays.clear();
+    m_targetFormat = SDL_PIXELFORMAT_UNKNOWN;
 }
 
 ScreenRenderer::CellRowBits ScreenRenderer::CellRows(const std::vector<Vector2>& litCells)
@@ -378,6 +490,8 @@ void ScreenRenderer::DrawElement(const UIElement& element)
     // Drawing an area starts at its cover; what comes after it (a focus frame around it too) is drawn.
     if (&element == m_cover)
         m_cover = nullptr;
+    if (&element == m_capture && m_cover == nullptr)
+        CaptureUnderlay();
     if (m_cover == nullptr) {
         bool pressed = false;
         if (element.Kind() == UIKind::Image && element.Picture() == "DotScreen")

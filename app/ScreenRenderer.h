@@ -38,6 +38,9 @@ public:
         , m_texts(texts)
     {
     }
+    ~ScreenRenderer() { ForgetUnderlays(); }
+    ScreenRenderer(const ScreenRenderer&) = delete;
+    ScreenRenderer& operator=(const ScreenRenderer&) = delete;
 
     static Fit FitLayout(int outputWidth, int outputHeight, float referenceWidth, float referenceHeight);
 
@@ -66,6 +69,28 @@ private:
         SDL_Rect bounds {};
     };
     void RememberElements(const UITree& ui);
+    // What lies below a button in its area, as drawn before the button: a press or a release
+    // redraws the button over this copy instead of drawing the casing and the print under it
+    // again. Valid while every element drawn before the button over that area is as it was.
+    struct Below {
+        std::size_t index { 0 };
+        std::uint64_t changes { 0 };
+        bool pressed { false };
+        bool operator==(const Below&) const = default;
+    };
+    struct Underlay {
+        SDL_Texture* texture { nullptr };
+        SDL_Rect area {};
+        std::vector<Below> below;
+    };
+    // The shown button whose area is `area` (index into m_elements), or m_elements.size().
+    std::size_t UnderlayCandidate(const SDL_Rect& area) const;
+    void BelowOf(std::size_t candidate, const SDL_Rect& area, std::vector<Below>& below) const;
+    // Keeps what is drawn in m_area so far as the underlay of m_capture.
+    void CaptureUnderlay();
+    void ForgetUnderlays();
+    // The pixel format drawn into.
+    Uint32 TargetFormat() const;
     // The pixels an element draws itself (not its children) over, empty for none.
     SDL_Rect Bounds(const UIElement& element);
     SDL_Rect LabelBounds(const UIElement& element, const std::string& text);
@@ -135,6 +160,13 @@ private:
     // is drawn before its cover (until the cover itself is reached).
     const SDL_Rect* m_area { nullptr };
     const UIElement* m_cover { nullptr };
+    // By button (index into m_elements); dropped at every full drawing.
+    std::vector<std::pair<std::size_t, Underlay>> m_underlays;
+    // Set while drawing an area whose button's underlay is to be kept as it is reached.
+    const UIElement* m_capture { nullptr };
+    Underlay* m_captureInto { nullptr };
+    std::vector<Below> m_below;
+    mutable Uint32 m_targetFormat { SDL_PIXELFORMAT_UNKNOWN };
 };
 
 } // namespace pixelora

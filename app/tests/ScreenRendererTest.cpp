@@ -108,7 +108,8 @@ protected:
 
 // The window draws only what changed from frame to frame; after every frame its picture must be
 // the one a full drawing makes: through the logo, the selection, a brick puzzle with moves, a
-// held button, the pause, a menu shown over the dots and hidden again, and a game given up.
+// held button, the pause, a menu shown over the dots and hidden again, and a game given up; a
+// button pressed again after what lies below it changed colour or moved.
 TEST_F(ScreenRendererTest, DrawingOnlyTheChangesKeepsThePictureAFullDrawingMakes)
 {
     Console& console = *m_console;
@@ -120,6 +121,11 @@ TEST_F(ScreenRendererTest, DrawingOnlyTheChangesKeepsThePictureAFullDrawingMakes
 
     const UIElement* settings = console.Ui().FindButton("settings");
     ASSERT_NE(settings, nullptr);
+    // What lies below the buttons changes between presses: their redraws must show it.
+    UIElement* cross = console.Ui().Find("navigationImage");
+    ASSERT_NE(cross, nullptr);
+    const UIColor crossColor = cross->Color();
+    const UIRect crossRect = cross->Rect();
     const UIElement* held = nullptr;
     struct Step {
         int frame;
@@ -141,6 +147,18 @@ TEST_F(ScreenRendererTest, DrawingOnlyTheChangesKeepsThePictureAFullDrawingMakes
         { 170, [&] { held = settings; } },
         { 180, [&] { held = nullptr; } },
         { 190, [&] { console.PressButton("down"); } },
+        { 200, [&] { cross->SetColor({ 200, 40, 40 }); } },
+        { 202, [&] { console.PressButton("left"); } },
+        { 203, [&] { console.ReleaseButton("left"); } },
+        { 205, [&] { cross->SetColor(crossColor); } },
+        { 207, [&] { console.PressButton("left"); } },
+        { 208, [&] { console.ReleaseButton("left"); } },
+        { 210, [&] { cross->SetRect({ crossRect.x + 40.0f, crossRect.y, crossRect.width, crossRect.height }); } },
+        { 212, [&] { console.PressButton("left"); } },
+        { 213, [&] { console.ReleaseButton("left"); } },
+        { 215, [&] { cross->SetRect(crossRect); } },
+        { 217, [&] { console.PressButton("left"); } },
+        { 218, [&] { console.ReleaseButton("left"); } },
         { 260, [&] { console.ReleaseButton("down"); } },
         { 270, [&] { console.PressButton("start"); } },
         { 271, [&] { console.ReleaseButton("start"); } },
