@@ -32,6 +32,9 @@
 #include <future>
 #include <iostream>
 #include <locale.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <random>
 #include <thread>
 #include <utility>
@@ -402,6 +405,12 @@ bool DesktopApp::CreateConsole()
         return false;
     }
     m_palette.Load(m_console->Data());
+    m_console->ReleaseSetupData();
+#ifdef __GLIBC__
+    // Built on a thread of its own, the console's memory is an arena no other allocation shares
+    // for long: what the build freed (the parsed documents) goes back now instead of staying.
+    malloc_trim(0);
+#endif
     m_driver = std::make_unique<ConsoleDriver>(*m_console, record);
 #ifdef __EMSCRIPTEN__
     WebPage::Attach(m_console.get(), m_window, m_renderer);

@@ -42,6 +42,9 @@ public:
     World& GetWorld() { return *m_world; }
     UITree& Ui() { return m_ui; }
     const SetupData& Data() const { return m_data; }
+    // Once the front end has read what it takes from the set-up data too: the console itself
+    // reads it only while it is built.
+    void ReleaseSetupData() { m_data.Release(); }
 
     // The operating system's events (the screen controller saves on each).
     void AppPause();

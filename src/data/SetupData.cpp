@@ -27,6 +27,7 @@ void SetupData::LoadDirectory(const std::filesystem::path& directory)
         throw DataError(directory.string() + ": the set-up data directory does not exist");
     m_directory = directory;
     m_documents.clear();
+    m_released = false;
     for (auto entry = std::filesystem::recursive_directory_iterator(directory, error);
          entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
         if (error)
@@ -54,9 +55,18 @@ void SetupData::LoadDirectory(const std::filesystem::path& directory)
 const nlohmann::json& SetupData::Document(std::string_view relativePath) const
 {
     const auto found = m_documents.find(relativePath);
-    if (found == m_documents.end())
+    if (found == m_documents.end()) {
+        if (m_released)
+            throw DataError(std::string(relativePath) + ": read after the set-up data was let go");
         throw DataError(std::string(relativePath) + ": missing from " + m_directory.string());
+    }
     return found->second;
+}
+
+void SetupData::Release()
+{
+    m_documents.clear();
+    m_released = true;
 }
 
 bool SetupData::Has(std::string_view relativePath) const { return m_documents.contains(relativePath); }

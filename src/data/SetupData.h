@@ -21,6 +21,10 @@ public:
 
     const nlohmann::json& Document(std::string_view relativePath) const;
     bool Has(std::string_view relativePath) const;
+    // Lets the parsed documents go once everything that reads them has been built (they are
+    // several times the size of the files and read only then); a later Document throws.
+    void Release();
+    bool Released() const { return m_released; }
     const std::filesystem::path& Directory() const { return m_directory; }
 
     // PIXELORA_DATA_DIR when set, else data/ beside the executable's folder or the source tree's.
@@ -32,6 +36,7 @@ public:
 private:
     std::filesystem::path m_directory;
     std::map<std::string, nlohmann::json, std::less<>> m_documents;
+    bool m_released { false };
 };
 
 } // namespace pixelora
