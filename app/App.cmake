@@ -5,6 +5,12 @@ find_package(PkgConfig REQUIRED)
 # PIXELORA_SDL_PREFIX: SDL2 and SDL2_ttf built as static libraries by scripts/desktop-deps.sh
 # (fewer libraries loaded at every start); empty: Debian's shared ones.
 set(PIXELORA_SDL_PREFIX "" CACHE PATH "static SDL2 and SDL2_ttf from scripts/desktop-deps.sh (empty: the system's)")
+if(NOT "${PIXELORA_SDL_PREFIX}" STREQUAL "${PIXELORA_SDL_PREFIX_FOUND}")
+  # Another prefix (a newer build of the script's): the packages are looked for anew there.
+  unset(SDL2_DIR CACHE)
+  unset(SDL2_ttf_DIR CACHE)
+  set(PIXELORA_SDL_PREFIX_FOUND "${PIXELORA_SDL_PREFIX}" CACHE INTERNAL "")
+endif()
 if(PIXELORA_SDL_PREFIX)
   find_package(SDL2 CONFIG REQUIRED PATHS ${PIXELORA_SDL_PREFIX} NO_DEFAULT_PATH)
   find_package(SDL2_ttf CONFIG REQUIRED PATHS ${PIXELORA_SDL_PREFIX} NO_DEFAULT_PATH)
@@ -27,5 +33,10 @@ target_link_libraries(pixelora_applib PUBLIC pixelora_simlib PkgConfig::PIXELORA
 
 add_executable(pixelora ${CMAKE_SOURCE_DIR}/app/main.cpp)
 target_link_libraries(pixelora PRIVATE pixelora_applib)
+if(PIXELORA_SDL_PREFIX)
+  # The C++ runtime linked in as well: two libraries fewer to load and relocate at every start,
+  # and only the parts the game uses in memory (the shared libstdc++ alone maps about 1.5 MB).
+  target_link_options(pixelora PRIVATE -static-libstdc++ -static-libgcc)
+endif()
 
 include(${CMAKE_SOURCE_DIR}/app/Install.cmake)

@@ -164,6 +164,12 @@ int DesktopApp::Run()
         return 1;
     }
     phase("font found");
+    if (m_keepsPicture && console.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        // Waiting anyway: the window's new buffer gets its memory now, in the colour the first
+        // drawing starts with, rather than page by page in the middle of that drawing.
+        if (SDL_Surface* surface = SDL_GetWindowSurface(m_window))
+            SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 18, 18, 22));
+    }
     const bool built = console.get();
     for (const char* name : m_startEnvironment)
         unsetenv(name);
@@ -251,6 +257,12 @@ bool DesktopApp::StartSdl()
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // SDL keeps the screen saver off from its start on, which on X11 asks the server about its
+    // screen-saver extension first: done after the first frame (RunWindow) unless the player
+    // lets the screen saver run.
+    m_screenSaverLater = SDL_GetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER) == nullptr;
+    if (m_screenSaverLater)
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     const bool screenshot = !m_options.screenshotFile.empty();
     if (screenshot && std::getenv("SDL_VIDEODRIVER") == nullptr && std::getenv("DISPLAY") == nullptr
         && std::getenv("WAYLAND_DISPLAY") == nullptr)
@@ -297,13 +309,24 @@ bool DesktopApp::CreateWindow()
         flags = SDL_WINDOW_HIDDEN;
     else if (m_options.fullscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // On X11 the window is mapped only once its first picture is drawn (RunWindow): everything
+    // before it (size hints, icon, the window's buffer, the drawing) then goes by without the
+    // window manager, a compositor or a screen grabber reacting to a mapped, still empty window,
+    // and the first frame shows the moment it maps. The software renderer's picture stays in
+    // the window's buffer while the window is hidden; another renderer's would not.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    m_showAfterFirstDraw = !screenshot && !m_options.fullscreen && std::getenv("SDL_RENDER_DRIVER") == nullptr
+        && driver != nullptr && std::string(driver) == "x11";
+    if (m_showAfterFirstDraw)
+        flags |= SDL_WINDOW_HIDDEN;
     m_window = SDL_CreateWindow("Pixelora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (m_window == nullptr) {
         std::cerr << "pixelora: cannot open a window: " << SDL_GetError() << '\n';
         return false;
     }
+    // Its title so far: the first frame's, unless a game is shown, sets none again.
+    m_title = "Pixelora";
     SDL_SetWindowMinimumSize(m_window, 180, 320);
-    SetWindowIcon();
     if (screenshot) {
         // Drawn in memory with the same code as the window, then written as it is.
         m_screenshotSurface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -327,6 +350,10 @@ bool DesktopApp::CreateWindow()
     }
     SDL_RendererInfo info;
     m_keepsPicture = !screenshot && SDL_GetRendererInfo(m_renderer, &info) == 0 && std::string(info.name) == "software";
+    if (m_showAfterFirstDraw && !m_keepsPicture) {
+        m_showAfterFirstDraw = false;
+        SDL_ShowWindow(m_window);
+    }
     return true;
 }
 
@@ -442,6 +469,12 @@ int DesktopApp::RunWindow()
     replay.BeforeFrame(*m_driver);
     m_driver->RunFrame();
     Render(true);
+    if (m_showAfterFirstDraw) {
+        // Drawn into the hidden window's buffer: shown, and the buffer put on it at once.
+        m_showAfterFirstDraw = false;
+        SDL_ShowWindow(m_window);
+        SDL_UpdateWindowSurface(m_window);
+    }
     if (std::getenv("PIXELORA_FIRST_FRAME_REPORT") != nullptr) {
         const auto sinceMain = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - startTime).count();
         const auto wall = std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -454,8 +487,11 @@ int DesktopApp::RunWindow()
 #endif
     // Opening sound and looking for controllers take tens of milliseconds (a missing sound
     // device longer; a browser allows no sound before the first touch anyway): done once the
-    // console is on screen, so it shows sooner.
+    // console is on screen, so it shows sooner; so is painting the window's icon.
     m_sound.Open();
+    SetWindowIcon();
+    if (m_screenSaverLater)
+        SDL_DisableScreenSaver();
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
         m_controllers.OpenAttached();
     else

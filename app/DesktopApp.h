@@ -113,6 +113,8 @@ private:
     std::filesystem::path m_dataDirectory;
     std::filesystem::path m_temporaryDataDirectory;
     bool m_sdlStarted { false };
+    // The screen saver is to be kept off once the first frame is shown (see StartSdl).
+    bool m_screenSaverLater { false };
     // Environment variables set only for SDL's start (see StartSdl), unset once the window is open.
     std::vector<const char*> m_startEnvironment;
     SDL_Window* m_window { nullptr };
@@ -178,6 +180,8 @@ private:
     int m_drawnHeight { 0 };
     // The software renderer draws into the window's own surface, which keeps the last picture.
     bool m_keepsPicture { false };
+    // The window opened hidden and is shown once its first picture is drawn (see CreateWindow).
+    bool m_showAfterFirstDraw { false };
     std::uint64_t m_draws { 0 };
     std::uint64_t m_fullDraws { 0 };
 };

@@ -37,7 +37,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcurl4, libfontconfig1")
 if(PIXELORA_SDL_PREFIX)
   # The static SDL2 loads the display's and the sound's libraries when it opens them.
-  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libx11-6, libxext6, libxcursor1, libxi6, libxfixes3, libxrandr2, libxss1")
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libx11-6, libxext6, libxi6, libxrandr2, libxss1")
   string(APPEND CPACK_DEBIAN_PACKAGE_RECOMMENDS ", libpulse0 | libasound2, libudev1")
 endif()
 include(CPack)
