@@ -38,6 +38,10 @@ public:
     {
         return { Data(), static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height) };
     }
+    std::span<std::uint32_t> Pixels()
+    {
+        return { m_outside != nullptr ? m_outside : m_pixels.data(), static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height) };
+    }
 
     // Fills where distance(x, y) < 0 within the box, the edge softened over one pixel; paint(x, y)
     // gives the colour.

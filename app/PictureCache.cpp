@@ -101,7 +101,7 @@ void PictureCache::Prepare(SDL_Renderer* renderer, const std::vector<Request>& r
     for (const Request& request : requests) {
         if (request.width <= 0 || request.height <= 0)
             continue;
-        const Key key = std::make_tuple(request.picture, request.width, request.height, request.pressed);
+        const Key key = std::make_tuple(request.picture, request.width, request.height, request.pressed, request.darkening);
         if (m_textures.contains(key)
             || std::any_of(paintings.begin(), paintings.end(), [&](const Painting& painting) { return painting.key == key; }))
             continue;
@@ -122,8 +122,11 @@ void PictureCache::Prepare(SDL_Renderer* renderer, const std::vector<Request>& r
         load[lightest] += paintings[index].bytes;
     }
     auto paint = [&](const std::vector<std::size_t>& lane) {
-        for (const std::size_t index : lane)
+        for (const std::size_t index : lane) {
             m_painter.Paint(*paintings[index].canvas, asked[index]->picture, asked[index]->pressed);
+            if (asked[index]->darkening)
+                Darken(*paintings[index].canvas);
+        }
     };
     std::vector<std::thread> helpers;
     for (std::size_t lane = 1; lane < lanes.size(); ++lane) {
@@ -167,19 +170,33 @@ void PictureCache::MakeRoom(SDL_Renderer* renderer, std::size_t bytes)
     }
 }
 
+void PictureCache::Darken(Canvas& canvas)
+{
+    // Blending black at alpha a leaves (255 - a) * below / 255 in each channel, which is what
+    // SDL's MOD leaves with this grey.
+    for (std::uint32_t& pixel : canvas.Pixels()) {
+        const std::uint32_t grey = 255u - (pixel >> 24);
+        pixel = 0xFF000000u | (grey << 16) | (grey << 8) | grey;
+    }
+}
+
 SDL_Texture* PictureCache::Get(SDL_Renderer* renderer, const std::string& picture, int width, int height, bool pressed,
-    bool* opaque)
+    bool* opaque, bool darkening)
 {
     if (opaque != nullptr)
         *opaque = false;
     if (width <= 0 || height <= 0)
         return nullptr;
-    const Key key = std::make_tuple(picture, width, height, pressed);
+    const Key key = std::make_tuple(picture, width, height, pressed, darkening);
     auto found = m_textures.find(key);
     if (found != m_textures.end()) {
         found->second.lastUsed = SDL_GetTicks64();
     } else {
-        Make(renderer, key, width, height, [&](Canvas& canvas) { m_painter.Paint(canvas, picture, pressed); });
+        Make(renderer, key, width, height, [&](Canvas& canvas) {
+            m_painter.Paint(canvas, picture, pressed);
+            if (darkening)
+                Darken(canvas);
+        });
         found = m_textures.find(key);
     }
     if (opaque != nullptr)
@@ -187,9 +204,62 @@ SDL_Texture* PictureCache::Get(SDL_Renderer* renderer, const std::string& pictur
     return found->second.texture;
 }
 
+SDL_Texture* PictureCache::CellOnPanel(SDL_Renderer* renderer, int size, bool lit, Uint32 format)
+{
+    const Uint32 kept = format == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+    const Key key = std::make_tuple(lit ? "#cellLitOnPanel" : "#cellGhostOnPanel", size, size, kept == SDL_PIXELFORMAT_RGB888, false);
+    if (const auto found = m_textures.find(key); found != m_textures.end()) {
+        found->second.lastUsed = SDL_GetTicks64();
+        return found->second.texture != nullptr ? found->second.texture : Cell(renderer, size, lit);
+    }
+    SDL_Texture* cell = Cell(renderer, size, lit);
+    if (cell == nullptr)
+        return nullptr;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size) * static_cast<std::size_t>(size));
+    // The cell's own pixels, as painted.
+    void* painted = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(cell, nullptr, &painted, &pitch) == 0) {
+        for (int y = 0; y < size; ++y)
+            std::memcpy(pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(size),
+                static_cast<const std::uint8_t*>(painted) + static_cast<std::ptrdiff_t>(y) * pitch, static_cast<std::size_t>(size) * 4);
+        SDL_UnlockTexture(cell);
+    } else {
+        return cell;
+    }
+    // Blending leaves the panel where a pixel is clear and the pixel where it is opaque; one in
+    // between would depend on SDL's blending arithmetic, so then the cell is blended as it is.
+    const Rgba panel = PicturePainter::lcdPanel;
+    // (A format without alpha keeps the byte a fill leaves there, and a copied pixel's.)
+    const std::uint32_t fillAlpha = kept == SDL_PIXELFORMAT_RGB888 ? 0u : 0xFF000000u;
+    const std::uint32_t below = fillAlpha | (std::uint32_t { panel.r } << 16) | (std::uint32_t { panel.g } << 8) | panel.b;
+    for (std::uint32_t& pixel : pixels) {
+        const std::uint32_t alpha = pixel >> 24;
+        if (alpha != 0 && alpha != 0xFFu) {
+            m_textures[key] = { nullptr, 0, SDL_GetTicks64(), false };
+            return cell;
+        }
+        if (alpha == 0)
+            pixel = below;
+    }
+    const std::size_t bytes = pixels.size() * 4;
+    MakeRoom(renderer, bytes);
+    SDL_Texture* texture = SDL_CreateTexture(renderer, kept, SDL_TEXTUREACCESS_STREAMING, size, size);
+    if (texture == nullptr || SDL_UpdateTexture(texture, nullptr, pixels.data(), size * 4) != 0) {
+        if (texture != nullptr)
+            SDL_DestroyTexture(texture);
+        // Making room may have let the cell itself go.
+        return Cell(renderer, size, lit);
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    m_textures[key] = { texture, bytes, SDL_GetTicks64(), true };
+    m_bytes += bytes;
+    return texture;
+}
+
 SDL_Texture* PictureCache::Cell(SDL_Renderer* renderer, int size, bool lit)
 {
-    const Key key = std::make_tuple(lit ? "#cellLit" : "#cellGhost", size, size, false);
+    const Key key = std::make_tuple(lit ? "#cellLit" : "#cellGhost", size, size, false, false);
     if (const auto found = m_textures.find(key); found != m_textures.end()) {
         found->second.lastUsed = SDL_GetTicks64();
         return found->second.texture;

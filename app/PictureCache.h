@@ -36,16 +36,24 @@ public:
         int width { 0 };
         int height { 0 };
         bool pressed { false };
+        bool darkening { false };
     };
 
-    // `opaque` (when given) says whether every pixel of the picture is opaque.
+    // `opaque` (when given) says whether every pixel of the picture is opaque. `darkening`: the
+    // picture as drawn in black, made to be laid with SDL_BLENDMODE_MOD: each pixel grey at 255
+    // less the picture's alpha there. What it leaves below is what blending it in black leaves,
+    // to the bit, but SDL's modulating blend is a generic one several times slower.
     SDL_Texture* Get(SDL_Renderer* renderer, const std::string& picture, int width, int height, bool pressed,
-        bool* opaque = nullptr);
+        bool* opaque = nullptr, bool darkening = false);
     // Paints the pictures asked for that are not cached yet side by side, on several cores (the
     // first drawing needs a dozen at once); Get then finds them.
     void Prepare(SDL_Renderer* renderer, const std::vector<Request>& requests);
     // The two looks of one LCD cell: lit (dark square with the inner square) and unlit (ghost).
     SDL_Texture* Cell(SDL_Renderer* renderer, int size, bool lit);
+    // The cell as it looks laid on the LCD panel's colour, opaque and in `format` (the one drawn
+    // into), so laying it is a plain copy; the same pixels blending Cell over the panel leaves.
+    // Cell itself when the cell has pixels neither clear nor opaque.
+    SDL_Texture* CellOnPanel(SDL_Renderer* renderer, int size, bool lit, Uint32 format);
     // After a resize the old sizes are of no more use.
     void Clear();
 
@@ -58,7 +66,8 @@ public:
     static SDL_Texture* Upload(SDL_Renderer* renderer, const Canvas& canvas);
 
 private:
-    using Key = std::tuple<std::string, int, int, bool>;
+    using Key = std::tuple<std::string, int, int, bool, bool>;
+    static void Darken(Canvas& canvas);
     struct Entry {
         SDL_Texture* texture { nullptr };
         std::size_t bytes { 0 };

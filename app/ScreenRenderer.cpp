@@ -19,6 +19,13 @@ bool IsScreenCell(int column, int row) { return column >= 0 && column <= 10 && r
 bool IsNextCell(int column, int row) { return column >= 12 && column <= 17 && row >= 8 && row <= 13; }
 bool IsDisplayCell(int column, int row) { return IsScreenCell(column, row) || IsNextCell(column, row); }
 
+// Drawn wholly in black (a print on the casing): the picture comes darkening, laid with MOD.
+bool DrawnInBlack(const UIElement& element)
+{
+    const UIColor color = element.Color();
+    return color.r == 0 && color.g == 0 && color.b == 0 && element.Alpha() >= 1.0f;
+}
+
 // The element's colour and alpha on a white-drawn texture.
 void Tint(SDL_Texture* texture, const UIElement& element)
 {
@@ -28,21 +35,16 @@ void Tint(SDL_Texture* texture, const UIElement& element)
 }
 
 // Every element in tree order (UITree::ForEach's) with whether it is shown, it and every element
-// above it, without asking each element for its parents again.
+// above it, without asking each element for its parents again; an element for which `visit`
+// answers false has its children passed over.
 template<typename Visit>
 void ForEachWithShown(const UIElement& element, bool aboveShown, Visit& visit)
 {
     const bool shown = aboveShown && element.ShownSelf();
-    visit(element, shown);
+    if (!visit(element, shown))
+        return;
     for (const auto& child : element.Children())
         ForEachWithShown(*child, shown, visit);
-}
-
-template<typename Visit>
-void ForEachWithShown(const UITree& ui, Visit&& visit)
-{
-    for (const auto& root : ui.Roots())
-        ForEachWithShown(*root, true, visit);
 }
 
 } // namespace
@@ -117,17 +119,25 @@ void ScreenRenderer::Draw(SDL_Renderer* renderer, const UITree& ui, const std::v
 void ScreenRenderer::RememberElements(const UITree& ui)
 {
     m_elements.clear();
-    ForEachWithShown(ui, [this](const UIElement& element, bool shown) {
-        Drawn drawn;
-        drawn.element = &element;
-        drawn.changes = element.Changes();
-        drawn.shown = shown;
-        drawn.pressed = element.IsPressed() || m_held == &element;
-        if (drawn.shown)
-            drawn.bounds = Bounds(element);
-        m_elements.push_back(drawn);
-    });
+    for (const auto& root : ui.Roots())
+        Remember(*root, true);
     m_drawnChanges = UITree::Changes();
+}
+
+void ScreenRenderer::Remember(const UIElement& element, bool aboveShown)
+{
+    const std::size_t index = m_elements.size();
+    Drawn drawn;
+    drawn.element = &element;
+    drawn.changes = element.Changes();
+    drawn.shown = aboveShown && element.ShownSelf();
+    drawn.pressed = element.IsPressed() || m_held == &element;
+    if (drawn.shown)
+        drawn.bounds = Bounds(element);
+    m_elements.push_back(drawn);
+    for (const auto& child : element.Children())
+        Remember(*child, drawn.shown);
+    m_elements[index].end = m_elements.size();
 }
 
 SDL_Rect ScreenRenderer::CellsBounds() const
@@ -202,15 +212,20 @@ bool ScreenRenderer::DrawChanges(SDL_Renderer* renderer, const UITree& ui, const
         std::size_t index = 0;
         bool sameTree = true;
         bool moved = false;
-        ForEachWithShown(ui, [&](const UIElement& element, bool shown) {
+        auto visit = [&](const UIElement& element, bool shown) {
             if (!sameTree || index >= m_elements.size() || m_elements[index].element != &element) {
                 sameTree = false;
-                return;
+                return false;
             }
             Drawn& drawn = m_elements[index++];
+            // Hidden then and now: nothing below it was shown or is; its children's part of the
+            // list stays as it is (all hidden), and is looked at again once it shows.
+            const bool passOver = !shown && !drawn.shown;
+            if (passOver)
+                index = drawn.end;
             const bool pressed = element.IsPressed() || heldElement == &element;
             if (drawn.changes == element.Changes() && drawn.shown == shown && drawn.pressed == pressed)
-                return;
+                return !passOver;
             // The dot screen moved or changed: the cells are placed from it, so all is drawn anew.
             if (element.Picture() == "DotScreen" || drawn.element->Picture() == "DotScreen")
                 moved = true;
@@ -222,7 +237,10 @@ bool ScreenRenderer::DrawChanges(SDL_Renderer* renderer, const UITree& ui, const
             drawn.bounds = shown ? Bounds(element) : SDL_Rect {};
             if (shown)
                 add(drawn.bounds);
-        });
+            return !passOver;
+        };
+        for (const auto& root : ui.Roots())
+            ForEachWithShown(*root, true, visit);
         if (!sameTree || index != m_elements.size() || moved)
             return false;
         m_drawnChanges = UITree::Changes();
@@ -457,7 +475,7 @@ void ScreenRenderer::CollectPictures(const UIElement& element, std::vector<Pictu
     if (const std::string* picture = ShownPicture(element, pressed)) {
         const UIRect& rect = element.Rect();
         const SDL_Rect target = ToPixels(rect.x, rect.y, rect.width, rect.height);
-        pictures.push_back({ *picture, target.w, PictureHeight(*picture, target), pressed });
+        pictures.push_back({ *picture, target.w, PictureHeight(*picture, target), pressed, DrawnInBlack(element) });
     }
     for (const auto& child : element.Children())
         CollectPictures(*child, pictures);
@@ -542,15 +560,22 @@ void ScreenRenderer::DrawPicture(const UIElement& element, const std::string& pi
         return;
     const int strip = PictureHeight(picture, target);
     bool opaque = false;
-    SDL_Texture* texture = m_pictures.Get(m_renderer, picture, target.w, strip, pressed, &opaque);
+    const bool darkening = DrawnInBlack(element);
+    SDL_Texture* texture = m_pictures.Get(m_renderer, picture, target.w, strip, pressed, &opaque, darkening);
     if (texture == nullptr)
         return;
-    Tint(texture, element);
-    // An opaque picture shown wholly opaque is copied rather than blended: the same pixels, a
-    // quarter of the work (the casing's centre is drawn under every change).
-    Uint8 alpha = 0;
-    SDL_GetTextureAlphaMod(texture, &alpha);
-    SDL_SetTextureBlendMode(texture, opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (darkening) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_MOD);
+    } else {
+        Tint(texture, element);
+        // An opaque picture shown wholly opaque is copied rather than blended: the same pixels, a
+        // quarter of the work (the casing's centre is drawn under every change).
+        Uint8 alpha = 0;
+        SDL_GetTextureAlphaMod(texture, &alpha);
+        SDL_SetTextureBlendMode(texture, opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
     if (strip == target.h) {
         SDL_RenderCopy(m_renderer, texture, nullptr, &target);
         return;
@@ -605,7 +630,7 @@ bool ScreenRenderer::DrawDotArtLabel(const UIElement& element, const std::string
         for (int column = 0; column < columns; ++column) {
             const auto index = static_cast<std::size_t>(column);
             const bool lit = index < art.rows[row].size() && art.rows[row][index] == '#';
-            if (SDL_Texture* texture = m_pictures.Cell(m_renderer, art.cell, lit)) {
+            if (SDL_Texture* texture = m_pictures.CellOnPanel(m_renderer, art.cell, lit, TargetFormat())) {
                 const SDL_Rect target { art.left + column * art.cell, art.top + static_cast<int>(row) * art.cell, art.cell, art.cell };
                 SDL_RenderCopy(m_renderer, texture, nullptr, &target);
             }
@@ -653,12 +678,15 @@ void ScreenRenderer::DrawLabel(const UIElement& element, const std::string& text
     SDL_RenderCopy(m_renderer, texture->texture, nullptr, &target);
 }
 
-void ScreenRenderer::DrawCell(int column, int row, bool lit)
+void ScreenRenderer::DrawCell(int column, int row, bool lit, const SDL_Rect* panel)
 {
     const SDL_Rect target = CellRect(column, row);
     if (m_area != nullptr && !SDL_HasIntersection(&target, m_area))
         return;
-    SDL_Texture* texture = m_pictures.Cell(m_renderer, m_cellSize, lit);
+    SDL_Rect inside {};
+    const bool onPanel = panel != nullptr && SDL_IntersectRect(&target, panel, &inside) && SDL_RectEquals(&inside, &target);
+    SDL_Texture* texture = onPanel ? m_pictures.CellOnPanel(m_renderer, m_cellSize, lit, TargetFormat())
+                                   : m_pictures.Cell(m_renderer, m_cellSize, lit);
     if (texture == nullptr)
         return;
     SDL_RenderCopy(m_renderer, texture, nullptr, &target);
@@ -676,16 +704,16 @@ void ScreenRenderer::DrawDotScreen(const UIElement& element)
     const Rgba lcd = PicturePainter::lcdPanel;
     SDL_SetRenderDrawColor(m_renderer, lcd.r, lcd.g, lcd.b, 255);
     SDL_RenderFillRect(m_renderer, &panel);
-    DrawAllCells();
+    DrawAllCells(&panel);
     m_dotsDrawn = true;
 }
 
-void ScreenRenderer::DrawAllCells()
+void ScreenRenderer::DrawAllCells(const SDL_Rect* panel)
 {
     for (int row = 0; row < gridRows; ++row) {
         for (int column = 0; column < gridColumns; ++column) {
             if (IsDisplayCell(column, row))
-                DrawCell(column, row, (m_drawnRows[static_cast<std::size_t>(row)] >> column) & 1u);
+                DrawCell(column, row, (m_drawnRows[static_cast<std::size_t>(row)] >> column) & 1u, panel);
         }
     }
 }
@@ -700,7 +728,7 @@ void ScreenRenderer::DrawBorderColumn(const UIElement& element)
     SDL_RenderFillRect(m_renderer, &panel);
     const int column = static_cast<int>(std::lround((rect.x - m_ui->BoardOriginX()) / m_ui->BoardCellSize()));
     for (int row = 0; row < 20; ++row)
-        DrawCell(column, row, true);
+        DrawCell(column, row, true, &panel);
 }
 
 std::vector<std::vector<ScreenRenderer::HelpLine>> ScreenRenderer::HelpSections(const HelpPage& page)

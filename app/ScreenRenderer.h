@@ -67,8 +67,11 @@ private:
         bool shown { false };
         bool pressed { false };
         SDL_Rect bounds {};
+        // Past the element's own and its children's entries.
+        std::size_t end { 0 };
     };
     void RememberElements(const UITree& ui);
+    void Remember(const UIElement& element, bool aboveShown);
     // What lies below a button in its area, as drawn before the button: a press or a release
     // redraws the button over this copy instead of drawing the casing and the print under it
     // again. Valid while every element drawn before the button over that area is as it was.
@@ -123,8 +126,9 @@ private:
     void DrawDotScreen(const UIElement& element);
     void DrawBorderColumn(const UIElement& element);
     // Every cell of the dot screen and the next-piece display, lit as m_drawnRows says.
-    void DrawAllCells();
-    void DrawCell(int column, int row, bool lit);
+    void DrawAllCells(const SDL_Rect* panel = nullptr);
+    // `panel`: the LCD panel's colour was just filled there (a cell wholly inside is copied).
+    void DrawCell(int column, int row, bool lit, const SDL_Rect* panel);
     SDL_Rect CellRect(int column, int row) const;
     // The cells of the dot screen and the next-piece display, or of the border column.
     SDL_Rect CellsBounds() const;

@@ -53,7 +53,7 @@ TEST(PictureCacheTest, APicturePaintedIntoItsTextureHasTheCanvasPixels)
             EXPECT_EQ(cache.Bytes(), prepared);
         }
         std::size_t bytes = 0;
-        for (const auto& [picture, width, height, pressed] : pictures) {
+        for (const auto& [picture, width, height, pressed, darkening] : pictures) {
             bool opaque = false;
             SDL_Texture* texture = cache.Get(screen.renderer, picture, width, height, pressed, &opaque);
             ASSERT_NE(texture, nullptr) << picture;
@@ -102,6 +102,101 @@ TEST(PictureCacheTest, PastItsBudgetThePicturesNotUsedLatelyGo)
     EXPECT_EQ(keeping.Bytes(), (fits + 3) * picture);
     keeping.Clear();
     EXPECT_EQ(keeping.Bytes(), 0u);
+}
+
+// A picture drawn in black comes darkening, laid with MOD: over every colour below, into the
+// window's format and the screenshot's, it leaves the very pixels the white picture blended with
+// a black colour modulation leaves (SDL's slow modulating blitter).
+TEST(PictureCacheTest, ADarkeningPictureLeavesWhatThePictureTintedBlackLeaves)
+{
+    SkinPalette palette;
+    const PicturePainter painter(palette);
+    constexpr int side { 75 };
+    for (const Uint32 format : { SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888 }) {
+        SDL_Surface* surfaces[2] {};
+        SDL_Renderer* renderers[2] {};
+        for (int which = 0; which < 2; ++which) {
+            surfaces[which] = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, format);
+            ASSERT_NE(surfaces[which], nullptr) << SDL_GetError();
+            // Every channel value below somewhere: a gradient, opaque as the window always is.
+            for (int y = 0; y < side; ++y) {
+                auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surfaces[which]->pixels) + y * surfaces[which]->pitch);
+                for (int x = 0; x < side; ++x) {
+                    const auto value = static_cast<std::uint32_t>((x * side + y) * 255 / (side * side - 1));
+                    row[x] = SDL_MapRGBA(surfaces[which]->format, static_cast<Uint8>(value), static_cast<Uint8>(255 - value),
+                        static_cast<Uint8>(value * 7 % 256), 255);
+                }
+            }
+            renderers[which] = SDL_CreateSoftwareRenderer(surfaces[which]);
+            ASSERT_NE(renderers[which], nullptr) << SDL_GetError();
+        }
+        PictureCache tinted(painter);
+        PictureCache darkening(painter);
+        for (const char* picture : { "NavigationCross", "SoundIndicator" }) {
+            SDL_Texture* white = tinted.Get(renderers[0], picture, side, side, false);
+            ASSERT_NE(white, nullptr);
+            SDL_SetTextureColorMod(white, 0, 0, 0);
+            SDL_SetTextureBlendMode(white, SDL_BLENDMODE_BLEND);
+            SDL_RenderCopy(renderers[0], white, nullptr, nullptr);
+            SDL_Texture* dark = darkening.Get(renderers[1], picture, side, side, false, nullptr, true);
+            ASSERT_NE(dark, nullptr);
+            SDL_SetTextureBlendMode(dark, SDL_BLENDMODE_MOD);
+            SDL_RenderCopy(renderers[1], dark, nullptr, nullptr);
+        }
+        SDL_RenderFlush(renderers[0]);
+        SDL_RenderFlush(renderers[1]);
+        int differing = 0;
+        for (int y = 0; y < side; ++y) {
+            const auto* a = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surfaces[0]->pixels) + y * surfaces[0]->pitch);
+            const auto* b = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surfaces[1]->pixels) + y * surfaces[1]->pitch);
+            for (int x = 0; x < side; ++x)
+                differing += a[x] != b[x] ? 1 : 0;
+        }
+        EXPECT_EQ(differing, 0) << SDL_GetPixelFormatName(format);
+        tinted.Clear();
+        darkening.Clear();
+        for (int which = 0; which < 2; ++which) {
+            SDL_DestroyRenderer(renderers[which]);
+            SDL_FreeSurface(surfaces[which]);
+        }
+    }
+}
+
+// A cell laid on the LCD panel is copied: it leaves the pixels blending the cell over the
+// panel's colour leaves, at every size and in both formats drawn into.
+TEST(PictureCacheTest, ACellOnThePanelLeavesWhatBlendingItOverThePanelLeaves)
+{
+    SkinPalette palette;
+    const PicturePainter painter(palette);
+    const Rgba panel = PicturePainter::lcdPanel;
+    for (const Uint32 format : { SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888 }) {
+        for (const int size : { 2, 5, 16, 23, 40 }) {
+            for (const bool lit : { false, true }) {
+                SDL_Surface* surfaces[2] {};
+                SDL_Renderer* renderers[2] {};
+                PictureCache caches[2] { PictureCache(painter), PictureCache(painter) };
+                for (int which = 0; which < 2; ++which) {
+                    surfaces[which] = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, format);
+                    renderers[which] = SDL_CreateSoftwareRenderer(surfaces[which]);
+                    ASSERT_NE(renderers[which], nullptr) << SDL_GetError();
+                    SDL_SetRenderDrawColor(renderers[which], panel.r, panel.g, panel.b, 255);
+                    SDL_RenderClear(renderers[which]);
+                    SDL_Texture* cell = which == 0 ? caches[which].Cell(renderers[which], size, lit)
+                                                   : caches[which].CellOnPanel(renderers[which], size, lit, format);
+                    ASSERT_NE(cell, nullptr);
+                    SDL_RenderCopy(renderers[which], cell, nullptr, nullptr);
+                    SDL_RenderFlush(renderers[which]);
+                }
+                EXPECT_EQ(std::memcmp(surfaces[0]->pixels, surfaces[1]->pixels, static_cast<std::size_t>(surfaces[0]->pitch) * size), 0)
+                    << SDL_GetPixelFormatName(format) << " size " << size << " lit " << lit;
+                for (int which = 0; which < 2; ++which) {
+                    caches[which].Clear();
+                    SDL_DestroyRenderer(renderers[which]);
+                    SDL_FreeSurface(surfaces[which]);
+                }
+            }
+        }
+    }
 }
 
 } // namespace
