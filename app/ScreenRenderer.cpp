@@ -399,6 +399,8 @@ void ScreenRenderer::CaptureUnderlay()
     }
     void* pixels = nullptr;
     int pitch = 0;
+    // Not to be used again unless all of it is read.
+    underlay.area = {};
     underlay.below.clear();
     if (SDL_LockTexture(underlay.texture, nullptr, &pixels, &pitch) != 0)
         return;
