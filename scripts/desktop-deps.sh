@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds SDL2 and SDL2_ttf for the window from Debian's own sources (the versions Debian ships),
-# as static libraries, once: the result is cached (PIXELORA_DESKTOP_CACHE, default
-# ~/.cache/pixelora-desktop) and reused by later builds and CI runs. Prints the install prefix
-# on its last line.
+# Builds SDL2 and SDL2_ttf (and the FreeType they draw text with) for the window from Debian's
+# own sources (the versions Debian ships), as static libraries, once: the result is cached
+# (PIXELORA_DESKTOP_CACHE, default ~/.cache/pixelora-desktop) and reused by later builds and CI
+# runs. Prints the install prefix on its last line.
 #
 # Why: Debian's shared SDL2 links its every backend (PulseAudio with its codecs, ALSA, Wayland,
 # X11, DRM), and its SDL2_ttf links HarfBuzz with GLib: about 60 libraries loaded and relocated
@@ -13,7 +13,7 @@ set -euo pipefail
 cache="${PIXELORA_DESKTOP_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/pixelora-desktop}"
 # Named after what is built, so a change of the options or the patch below builds anew beside
 # the old one.
-generation=3
+generation=4
 prefix="$cache/prefix-$generation"
 if [ -f "$prefix/.complete" ]; then
     echo "$prefix"
@@ -40,7 +40,13 @@ build() { # source directory, build name, cmake options...
     cmake --install "$build" >> "$build.log"
 }
 
-echo "Building SDL2 and SDL2_ttf from Debian's sources (once; cached in $cache)" >&2
+echo "Building FreeType, SDL2 and SDL2_ttf from Debian's sources (once; cached in $cache)" >&2
+# FreeType for SDL2_ttf's text, with Debian's patches but without what a TrueType font never
+# needs (PNG colour bitmaps, Brotli for web fonts; Debian leaves out bzip2 and HarfBuzz too):
+# four shared libraries (FreeType, libpng and Brotli's two) no longer loaded at every start.
+freetype=$(fetch freetype freetype)
+build "$freetype" freetype -DFT_DISABLE_PNG=ON -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_BZIP2=ON \
+    -DFT_DISABLE_HARFBUZZ=ON
 sdl=$(fetch libsdl2 libsdl2)
 # Debian's source stays as unpacked; the build is of a patched copy (the patch's head says what
 # it changes and why).
