@@ -21,6 +21,8 @@ SoundOutput& AudioManager::Output()
 
 void AudioManager::Start()
 {
+    // Only the first frame's work: no per-frame handler after it.
+    DisableUpdate();
     audioEnabled = SaveManager::audioEnabled == 1;
     if (audioEnabled && !musicPlayerClip.empty())
         Play(SoundChannel::MusicPlayer, musicPlayerClip, "StartUp");

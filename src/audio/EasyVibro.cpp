@@ -16,7 +16,12 @@ EasyVibro::EasyVibro()
     EnableUpdate();
 }
 
-void EasyVibro::Start() { vibrator = Platform::Current().vibrator; }
+void EasyVibro::Start()
+{
+    // Only the first frame's work: no per-frame handler after it.
+    DisableUpdate();
+    vibrator = Platform::Current().vibrator;
+}
 
 bool EasyVibro::HasVibrator() { return vibrator != nullptr && vibrator->HasVibrator(); }
 

@@ -68,7 +68,12 @@ GameManager::GameManager()
     EnableUpdate();
 }
 
-void GameManager::Start() { playGameStatus = PlayGameStatus::None; }
+void GameManager::Start()
+{
+    // Only the first frame's work: no per-frame handler after it.
+    DisableUpdate();
+    playGameStatus = PlayGameStatus::None;
+}
 
 void GameManager::RegisterManagerTemplate(std::string managerClass, ManagerTemplate managerTemplate)
 {

@@ -66,6 +66,14 @@ Object::~Object()
     m_life->object = nullptr;
 }
 
+void Object::EnableUpdate()
+{
+    m_wantsUpdate = true;
+    // Before the object enters the world its registration lists it.
+    if (m_inWorld && IsAlive() && !m_updateListed)
+        World::Current().ListForUpdate(*this);
+}
+
 std::unique_ptr<Object> Object::CloneSelf() const { return std::unique_ptr<Object>(new Object(*this)); }
 
 std::unique_ptr<Object> Object::Clone() const

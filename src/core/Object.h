@@ -73,6 +73,12 @@ public:
     // The per-frame handler; runs for live, active objects, also while the game clock is stopped.
     virtual void Update() { }
     bool WantsUpdate() const { return m_wantsUpdate; }
+    // Derived classes with a per-frame handler call EnableUpdate() in their constructor.
+    // Switches the per-frame handler off (an object with nothing to do each frame costs the frame
+    // nothing) and on again: switched on, it runs where it ran before in the order of handlers, as
+    // if it had stayed on with a handler that did nothing meanwhile. Start() is not run again.
+    void EnableUpdate();
+    void DisableUpdate() { m_wantsUpdate = false; }
 
     // Starts a routine owned by this object; its first step runs inside this call.
     RoutineHandle StartRoutine(Routine routine);
@@ -103,8 +109,6 @@ public:
 protected:
     // Copies the object's own fields, not its children, routines or identity.
     Object(const Object& other);
-    // Derived classes with a per-frame handler call this in their constructor.
-    void EnableUpdate() { m_wantsUpdate = true; }
     virtual std::unique_ptr<Object> CloneSelf() const;
 
 private:
@@ -144,6 +148,10 @@ private:
     bool m_wantsUpdate { false };
     bool m_inWorld { false };
     bool m_started { false };
+    // In the world's list of per-frame handlers (a switched-off one stays there until the list is
+    // tidied), and its place in that list's order once it has one (0: none yet).
+    bool m_updateListed { false };
+    std::uint64_t m_updateOrder { 0 };
     // The frame in which the object entered the world; its first per-frame handler runs in a later one.
     std::uint64_t m_enteredFrame { 0 };
     Object* m_parent { nullptr };

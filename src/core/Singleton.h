@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <typeinfo>
 
@@ -30,9 +29,9 @@ class Singleton {
 public:
     // The registered live instance; else the first live one found (and registered); else a fresh
     // default instance named "(singleton) T" that lives for the rest of the run.
+    // Like the world it looks in, it belongs to the thread that runs the frame loop: no lock.
     static T& Instance()
     {
-        std::lock_guard<std::mutex> guard(Lock());
         if (T* existing = Find())
             return *existing;
         auto created = std::make_unique<T>();
@@ -45,7 +44,6 @@ public:
     // The live instance if there is one; never creates.
     static T* InstanceIfAlive()
     {
-        std::lock_guard<std::mutex> guard(Lock());
         return Find();
     }
 
@@ -67,12 +65,6 @@ private:
     {
         static const std::size_t key = World::NewSingletonKey();
         return key;
-    }
-
-    static std::mutex& Lock()
-    {
-        static std::mutex lock;
-        return lock;
     }
 };
 

@@ -6,33 +6,20 @@
 
 namespace pixelora {
 
-namespace {
-
-World* currentWorld { nullptr };
-
-} // namespace
-
 World::World()
-    : m_previous(currentWorld)
+    : m_previous(s_current)
 {
-    currentWorld = this;
+    s_current = this;
 }
 
 World::~World()
 {
     // Objects are freed while this world is still current, so their routines stop here.
     m_roots.clear();
-    currentWorld = m_previous;
+    s_current = m_previous;
 }
 
-World& World::Current()
-{
-    if (currentWorld == nullptr)
-        throw std::logic_error("no world exists");
-    return *currentWorld;
-}
-
-World* World::CurrentOrNull() { return currentWorld; }
+void World::NoWorld() { throw std::logic_error("no world exists"); }
 
 std::size_t World::NewSingletonKey()
 {
@@ -58,9 +45,30 @@ void World::RegisterInTree(Object& object)
     object.ForEachInTree([this, frame](Object& member) {
         member.m_inWorld = true;
         member.m_enteredFrame = frame;
-        if (member.WantsUpdate())
-            m_updatables.push_back(member.Handle());
+        if (member.WantsUpdate() && !member.m_updateListed)
+            ListForUpdate(member);
     });
+}
+
+void World::ListForUpdate(Object& object)
+{
+    object.m_updateListed = true;
+    if (object.m_updateOrder == 0) {
+        object.m_updateOrder = m_nextUpdateOrder++;
+        m_updatables.push_back({ object.Handle(), object.m_updateOrder });
+        return;
+    }
+    const auto place = std::lower_bound(m_updatables.begin(), m_updatables.end(), object.m_updateOrder,
+        [](const Updatable& listed, std::uint64_t order) { return listed.order < order; });
+    const auto index = static_cast<std::size_t>(place - m_updatables.begin());
+    m_updatables.insert(place, { object.Handle(), object.m_updateOrder });
+    if (!m_updating)
+        return;
+    // Back in the running pass: behind the handler running now it still runs in this frame, as
+    // it would have had it stayed on.
+    if (index <= m_updateIndex)
+        ++m_updateIndex;
+    ++m_updateEnd;
 }
 
 Object* World::Instantiate(const Object& objectTemplate, Vector2 position, Object* parent)
@@ -103,15 +111,16 @@ void World::RunUpdates()
     // An object's first update comes in the frame after the one it was created in, whether input,
     // a handler or a routine made it, so the player sees where it starts.
     const std::uint64_t frame = m_clock.FrameCount();
-    const std::size_t count = m_updatables.size();
     bool anyGone = false;
-    for (std::size_t index = 0; index < count; ++index) {
-        Object* object = m_updatables[index].Get();
-        if (object == nullptr) {
+    m_updating = true;
+    m_updateEnd = m_updatables.size();
+    for (m_updateIndex = 0; m_updateIndex < m_updateEnd; ++m_updateIndex) {
+        Object* object = m_updatables[m_updateIndex].handle.Get();
+        if (object == nullptr || !object->m_wantsUpdate) {
             anyGone = true;
             continue;
         }
-        if (!object->ActiveInHierarchy() || object->m_enteredFrame >= frame)
+        if (object->m_enteredFrame >= frame || !object->ActiveInHierarchy())
             continue;
         if (!object->m_started) {
             object->m_started = true;
@@ -121,8 +130,20 @@ void World::RunUpdates()
         }
         object->Update();
     }
-    if (anyGone)
-        std::erase_if(m_updatables, [](const ObjectHandle<Object>& handle) { return !handle.IsAlive(); });
+    m_updating = false;
+    if (anyGone) {
+        std::erase_if(m_updatables, [](const Updatable& listed) {
+            Object* object = listed.handle.Get();
+            if (object == nullptr)
+                return true;
+            // Switched off (and not on again since): off the list until it is switched on.
+            if (!object->m_wantsUpdate) {
+                object->m_updateListed = false;
+                return true;
+            }
+            return false;
+        });
+    }
 }
 
 void World::FreeDestroyed()

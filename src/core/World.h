@@ -20,8 +20,14 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    static World& Current();
-    static World* CurrentOrNull();
+    // Asked for in nearly every handler and routine step: inline.
+    static World& Current()
+    {
+        if (s_current == nullptr) [[unlikely]]
+            NoWorld();
+        return *s_current;
+    }
+    static World* CurrentOrNull() { return s_current; }
 
     GameClock& Clock() { return m_clock; }
     const GameClock& Clock() const { return m_clock; }
@@ -95,8 +101,13 @@ public:
 private:
     friend class Object;
 
+    [[noreturn]] static void NoWorld();
+    static inline World* s_current { nullptr };
+
     void AddObject(std::unique_ptr<Object> object, Object* parent);
     void RegisterInTree(Object& object);
+    // Puts an object whose handler was switched on into the list of handlers, at its old place.
+    void ListForUpdate(Object& object);
     void RunUpdates();
     void FreeDestroyed();
     std::unique_ptr<Object> TakeRoot(Object& object);
@@ -106,7 +117,18 @@ private:
     RoutineScheduler m_routines { m_clock };
     Keyboard m_keyboard { m_clock };
     std::vector<std::unique_ptr<Object>> m_roots;
-    std::vector<ObjectHandle<Object>> m_updatables;
+    // The per-frame handlers in the order they run: the order objects first asked for one.
+    struct Updatable {
+        ObjectHandle<Object> handle;
+        std::uint64_t order;
+    };
+    std::vector<Updatable> m_updatables;
+    std::uint64_t m_nextUpdateOrder { 1 };
+    // While the handlers run: the one running now and the end of the pass (handlers listed
+    // during the pass shift both).
+    bool m_updating { false };
+    std::size_t m_updateIndex { 0 };
+    std::size_t m_updateEnd { 0 };
     std::vector<std::shared_ptr<ObjectLife>> m_destroyed;
     std::vector<std::function<void()>> m_inputQueue;
     std::vector<ObjectHandle<Object>> m_singletons;

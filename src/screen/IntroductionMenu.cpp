@@ -89,6 +89,8 @@ void IntroductionMenu::LoadPreviews(const SetupData& data)
 
 void IntroductionMenu::Start()
 {
+    // Only the first frame's work: no per-frame handler after it.
+    DisableUpdate();
     if (gridMino != nullptr)
         World::Current().fillSheet = gridMino->Handle();
     if (SaveManager::playCounts == 5 || SaveManager::playCounts == 10) {

@@ -25,7 +25,6 @@ public:
 
     // The first frame: the feedback prompt on the 5th and 10th start, the logo otherwise.
     void Start() override;
-    void Update() override { }
 
     void ShowLogo();
     void PrepareGridEnd();

@@ -162,6 +162,13 @@ void AdvertisingManager::HandleRewardBasedVideoClosed()
     RequestRewardBasedVideo();
 }
 
+namespace {
+
+// Most frames no flag is raised: a plain read then, not a locked exchange.
+bool TakeFlag(std::atomic<bool>& flag) { return flag.load(std::memory_order_relaxed) && flag.exchange(false); }
+
+} // namespace
+
 void AdvertisingManager::Update()
 {
     ++timer;
@@ -179,14 +186,14 @@ void AdvertisingManager::Update()
             RequestRewardBasedVideo();
         }
     }
-    if (interstitialAdsClose.exchange(false)) {
+    if (TakeFlag(interstitialAdsClose)) {
         if (UIElement* shield = GUIManager::Instance().shieldPanel)
             shield->Hide();
         ActAfterInterstitialStep();
     }
-    if (cancelWatchFullVideoAds.exchange(false))
+    if (TakeFlag(cancelWatchFullVideoAds))
         GameManager::Instance().GameOver();
-    if (rewardedRelivePlayer.exchange(false))
+    if (TakeFlag(rewardedRelivePlayer))
         GameManager::Instance().RelivePlayer();
 }
 

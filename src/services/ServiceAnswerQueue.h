@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -18,11 +19,15 @@ public:
     {
         std::lock_guard guard(m_lock);
         m_answers.push_back({ askedInFrame, std::move(answer) });
+        m_count.store(m_answers.size(), std::memory_order_release);
     }
 
     // Runs, in order, the answers asked for before `frame`, outside the lock (an answer may ask again).
     void RunAnswersBefore(std::uint64_t frame)
     {
+        // Nearly every frame nothing waits: no lock taken then.
+        if (m_count.load(std::memory_order_acquire) == 0)
+            return;
         for (;;) {
             std::function<void()> answer;
             {
@@ -33,6 +38,7 @@ public:
                     return;
                 answer = std::move(ready->answer);
                 m_answers.erase(ready);
+                m_count.store(m_answers.size(), std::memory_order_release);
             }
             answer();
         }
@@ -46,6 +52,8 @@ private:
 
     std::mutex m_lock;
     std::deque<Entry> m_answers;
+    // The number of answers waiting, readable without the lock.
+    std::atomic<std::size_t> m_count { 0 };
 };
 
 } // namespace pixelora

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -150,6 +151,63 @@ TEST_F(FrameRulesTest, ObjectsGetTheirFirstUpdateInTheFrameAfterTheirCreationWho
     EXPECT_EQ(madeByRoutine, 0);
     world.RunFrame();
     EXPECT_EQ(madeByRoutine, 1);
+}
+
+// Writes its name when its handler runs, then does what it was given to do.
+class Recorder : public Object {
+public:
+    Recorder(std::string name, std::string* log)
+        : Object(std::move(name))
+        , m_log(log)
+    {
+        EnableUpdate();
+    }
+    void Update() override
+    {
+        *m_log += Name();
+        if (then)
+            then();
+    }
+    std::function<void()> then;
+
+private:
+    std::string* m_log;
+};
+
+TEST_F(FrameRulesTest, AHandlerSwitchedOffAndOnRunsInItsOldPlaceFromTheMomentItIsOn)
+{
+    std::string log;
+    auto* a = world.Create<Recorder>("a", &log);
+    auto* b = world.Create<Recorder>("b", &log);
+    auto* c = world.Create<Recorder>("c", &log);
+    const auto frame = [&] {
+        log.clear();
+        world.RunFrame();
+        return log;
+    };
+    frame();
+    b->DisableUpdate();
+    EXPECT_EQ(frame(), "ac");
+    b->EnableUpdate();
+    EXPECT_EQ(frame(), "abc");
+    a->DisableUpdate();
+    c->DisableUpdate();
+    EXPECT_EQ(frame(), "b");
+    // Switched on by a handler of the pass: the one behind it runs in this frame, the one before
+    // it from the next, each in its old place.
+    b->then = [a, c] {
+        a->EnableUpdate();
+        c->EnableUpdate();
+    };
+    EXPECT_EQ(frame(), "bc");
+    EXPECT_EQ(frame(), "abc");
+    // Off and on again within one frame: as if it had stayed on.
+    b->then = [c] {
+        c->DisableUpdate();
+        c->EnableUpdate();
+    };
+    EXPECT_EQ(frame(), "abc");
+    EXPECT_EQ(frame(), "abc");
 }
 
 } // namespace

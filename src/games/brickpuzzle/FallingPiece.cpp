@@ -42,6 +42,7 @@ void FallingPiece::BecomeFalling()
     m_falling = true;
     m_fallStarted = false;
     m_becameFallingFrame = World::Current().Clock().FrameCount();
+    EnableUpdate();
     OnBecameFalling();
 }
 

@@ -30,7 +30,12 @@ public:
     virtual void OnCreated() { }
     // Makes this the falling piece: status Idle; the handler starts running in the next frame.
     void BecomeFalling();
-    void StopFalling() { m_falling = false; }
+    // A landed piece has nothing to do each frame: its handler is off until it falls again.
+    void StopFalling()
+    {
+        m_falling = false;
+        DisableUpdate();
+    }
     bool IsFalling() const { return m_falling; }
 
     void CheckUserInput();
