@@ -5,7 +5,10 @@
 #include "core/ObjectHandle.h"
 #include "core/Vector2.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 namespace pixelora {
@@ -56,9 +59,24 @@ public:
     // its rounded position (or the group itself, for games that store groups).
     void UpdateGrid(Object& group, Store store = Store::Dots)
     {
+        // A group is a handful of objects: every cell's occupant is looked up among them rather
+        // than by a walk up from the occupant, which every other occupant would take to the root.
+        std::array<const Object*, smallGroup> members;
+        std::size_t memberCount = 0;
+        bool small = true;
+        group.ForEachInTree([&](Object& member) {
+            if (memberCount < smallGroup)
+                members[memberCount++] = &member;
+            else
+                small = false;
+        });
+        const auto first = members.begin();
+        const auto last = members.begin() + static_cast<std::ptrdiff_t>(memberCount);
         for (auto& cell : m_cells) {
-            Object* occupant = cell.Get();
-            if (occupant != nullptr && (occupant == &group || IsInside(*occupant, group)))
+            const Object* occupant = cell.Get();
+            if (occupant == nullptr)
+                continue;
+            if (small ? std::find(first, last, occupant) != last : (occupant == &group || IsInside(*occupant, group)))
                 cell.Reset();
         }
         group.ForEachInTreeWithWorldPosition([&](Object& member, Vector2 worldPosition) {
@@ -73,6 +91,8 @@ public:
     }
 
 private:
+    static constexpr std::size_t smallGroup { 32 };
+
     static bool IsInside(const Object& member, const Object& group)
     {
         for (const Object* parent = member.Parent(); parent != nullptr; parent = parent->Parent()) {

@@ -522,7 +522,13 @@ void GUIManager::RePlay()
     Hide(finishMenu);
     Hide(blankBtn);
     menuStatus = MenuStatus::SelectingGame;
-    IntroductionMenu::Instance().ShowCurrentGame();
+    // The game starts in this call, so its preview is made only where it cannot start and the
+    // selection stays.
+    IntroductionMenu& introduction = IntroductionMenu::Instance();
+    introduction.SelectCurrentGame();
+    if (selectGameStatus == SelectGameStatus::None
+        || !GameManager::Instance().IsStartable(static_cast<PlayGameStatus>(selectGameStatus)))
+        introduction.ShowCurrentGame();
     UpdateGUI();
     PressStartPauseGame();
 }

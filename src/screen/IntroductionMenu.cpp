@@ -172,6 +172,14 @@ void IntroductionMenu::ShowCurrentGame()
     ShowPreviewOfIndex();
 }
 
+void IntroductionMenu::SelectCurrentGame()
+{
+    if (!prepareGridEnd)
+        PrepareGridEnd();
+    HideCurrentGame();
+    SwitchSelectGameStatus();
+}
+
 void IntroductionMenu::HideCurrentGame()
 {
     World::Current().Destroy(currentMenu.Get());

@@ -32,6 +32,9 @@ public:
     void ShowNextGame();
     void ShowPrevGame();
     void ShowCurrentGame();
+    // The current game selected as ShowCurrentGame selects it, without making its preview: for a
+    // game about to start at once, which would destroy the preview again.
+    void SelectCurrentGame();
     void HideCurrentGame();
     void SwitchSelectGameStatus();
     std::string GetGPGSIds() const;

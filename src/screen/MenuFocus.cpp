@@ -62,6 +62,7 @@ void MenuFocus::Attach(UITree& tree)
     Follow(nullptr);
     m_tree = &tree;
     m_layers.clear();
+    m_topKnown = false;
     tree.ForEach([this](UIElement& element) {
         if (element.IsMenu() || IsCover(element))
             m_layers.push_back(&element);
@@ -70,11 +71,17 @@ void MenuFocus::Attach(UITree& tree)
 
 UIElement* MenuFocus::TopMenuOrCover() const
 {
-    for (auto layer = m_layers.rbegin(); layer != m_layers.rend(); ++layer) {
+    const std::uint64_t changes = UIElement::ChangesOfAll();
+    if (m_topKnown && changes == m_topFoundAt)
+        return m_top;
+    m_top = nullptr;
+    for (auto layer = m_layers.rbegin(); layer != m_layers.rend() && m_top == nullptr; ++layer) {
         if ((*layer)->IsShown())
-            return *layer;
+            m_top = *layer;
     }
-    return nullptr;
+    m_topFoundAt = changes;
+    m_topKnown = true;
+    return m_top;
 }
 
 UIElement* MenuFocus::TopMenu() const

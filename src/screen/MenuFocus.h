@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 namespace pixelora {
@@ -53,6 +54,11 @@ private:
     UITree* m_tree { nullptr };
     // Menus and covers in drawing order (later ones on top).
     std::vector<UIElement*> m_layers;
+    // The layer on top as last found, and UIElement::ChangesOfAll() then: which one is on top
+    // changes only with what the elements show, so most frames need not look again.
+    mutable UIElement* m_top { nullptr };
+    mutable std::uint64_t m_topFoundAt { 0 };
+    mutable bool m_topKnown { false };
     UIElement* m_menu { nullptr };
     UIElement* m_focused { nullptr };
 };

@@ -97,6 +97,40 @@ TEST(BoardTest, UpdateGridMovesAGroupsDotsAndForgetsDestroyedOnes)
     EXPECT_EQ(board.Get(4, 10), nullptr);
 }
 
+TEST(BoardTest, UpdateGridClearsOnlyTheGroupsOwnCellsWhateverItsSize)
+{
+    // A small group and one of more objects than the quick member lookup holds, each with its
+    // dots partly in a nested group, beside another group's dots.
+    for (const int dots : { 4, 60 }) {
+        SCOPED_TRACE(dots);
+        World world;
+        Board<> board(11, 20);
+        Object* other = world.Create<Object>("other");
+        auto otherDot = std::make_unique<Dot>();
+        otherDot->SetLocalPosition({ 10, 19 });
+        board.Set(10, 19, other->AddChild(std::move(otherDot)));
+        Object* group = world.Create<Object>("group");
+        Object* nested = group->AddChild(std::make_unique<Object>("nested"));
+        for (int index = 0; index < dots; ++index) {
+            auto dot = std::make_unique<Dot>();
+            dot->SetLocalPosition({ static_cast<float>(index % 10), static_cast<float>(index / 10) });
+            (index % 2 == 0 ? group : nested)->AddChild(std::move(dot));
+        }
+        board.UpdateGrid(*group);
+        group->SetLocalPosition({ 0, 10 });
+        board.UpdateGrid(*group);
+        int taken = 0;
+        for (int y = 0; y < 20; ++y) {
+            for (int x = 0; x < 11; ++x)
+                taken += board.Get(x, y) != nullptr ? 1 : 0;
+        }
+        EXPECT_EQ(taken, dots + 1);
+        EXPECT_EQ(board.Get(0, 0), nullptr);
+        EXPECT_EQ(board.Get(1, 10)->Parent(), nested);
+        EXPECT_EQ(board.Get(10, 19)->Parent(), other);
+    }
+}
+
 TEST(ObjectTest, TheWalkWithWorldPositionsGivesEachObjectItsOwn)
 {
     World world;
