@@ -31,6 +31,8 @@ bool PicturePainter::IsDrawnByRenderer(std::string_view picture) { return pictur
 
 bool PicturePainter::IsUniform(std::string_view picture) { return picture == "MenuBackdrop" || picture == "LoadingCover"; }
 
+bool PicturePainter::IsRowUniform(std::string_view picture) { return picture == "HouseCard"; }
+
 Canvas PicturePainter::Paint(std::string_view picture, int width, int height, bool pressed) const
 {
     Canvas canvas(width, height);

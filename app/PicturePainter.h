@@ -31,6 +31,9 @@ public:
     // Pictures of one colour all over (the covers over the whole window): a strip of one is the
     // same picture shown again down the height.
     static bool IsUniform(std::string_view picture);
+    // Pictures whose every row is of one colour (the advertisement card, shaded from top to
+    // bottom over the whole window): a column of one is the same picture shown again across.
+    static bool IsRowUniform(std::string_view picture);
 
 private:
     void CasingCenter(Canvas& canvas, SkinPalette::Skin skin) const;

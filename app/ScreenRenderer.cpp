@@ -477,7 +477,8 @@ void ScreenRenderer::CollectPictures(const UIElement& element, std::vector<Pictu
     if (const std::string* picture = ShownPicture(element, pressed)) {
         const UIRect& rect = element.Rect();
         const SDL_Rect target = ToPixels(rect.x, rect.y, rect.width, rect.height);
-        pictures.push_back({ *picture, target.w, PictureHeight(*picture, target), pressed, DrawnInBlack(element) });
+        const SDL_Point size = PictureSize(*picture, target);
+        pictures.push_back({ *picture, size.x, size.y, pressed, DrawnInBlack(element) });
     }
     for (const auto& child : element.Children())
         CollectPictures(*child, pictures);
@@ -546,12 +547,17 @@ void ScreenRenderer::DrawFocus(const UIElement& element)
     SDL_RenderFillRects(m_renderer, sides, 4);
 }
 
-int ScreenRenderer::PictureHeight(const std::string& picture, const SDL_Rect& target)
+SDL_Point ScreenRenderer::PictureSize(const std::string& picture, const SDL_Rect& target)
 {
-    // A cover of one colour over the whole window is a strip shown down its height, not a
-    // picture as large as the window.
+    // A cover of one colour over the whole window is a strip shown down its height, and one
+    // shaded from top to bottom a column shown across its width, not a picture as large as the
+    // window.
     constexpr int strip { 32 };
-    return PicturePainter::IsUniform(picture) && target.h > strip ? strip : target.h;
+    if (PicturePainter::IsUniform(picture) && target.h > strip)
+        return { target.w, strip };
+    if (PicturePainter::IsRowUniform(picture) && target.w > strip)
+        return { strip, target.h };
+    return { target.w, target.h };
 }
 
 void ScreenRenderer::DrawPicture(const UIElement& element, const std::string& picture, bool pressed)
@@ -560,10 +566,10 @@ void ScreenRenderer::DrawPicture(const UIElement& element, const std::string& pi
     const SDL_Rect target = ToPixels(rect.x, rect.y, rect.width, rect.height);
     if (m_area != nullptr && !SDL_HasIntersection(&target, m_area))
         return;
-    const int strip = PictureHeight(picture, target);
+    const SDL_Point strip = PictureSize(picture, target);
     bool opaque = false;
     const bool darkening = DrawnInBlack(element);
-    SDL_Texture* texture = m_pictures.Get(m_renderer, picture, target.w, strip, pressed, &opaque, darkening);
+    SDL_Texture* texture = m_pictures.Get(m_renderer, picture, strip.x, strip.y, pressed, &opaque, darkening);
     if (texture == nullptr)
         return;
     if (darkening) {
@@ -578,16 +584,19 @@ void ScreenRenderer::DrawPicture(const UIElement& element, const std::string& pi
         SDL_GetTextureAlphaMod(texture, &alpha);
         SDL_SetTextureBlendMode(texture, opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
-    if (strip == target.h) {
+    if (strip.x == target.w && strip.y == target.h) {
         SDL_RenderCopy(m_renderer, texture, nullptr, &target);
         return;
     }
-    for (int top = 0; top < target.h; top += strip) {
-        const SDL_Rect part { target.x, target.y + top, target.w, std::min(strip, target.h - top) };
-        if (m_area != nullptr && !SDL_HasIntersection(&part, m_area))
-            continue;
-        const SDL_Rect source { 0, 0, part.w, part.h };
-        SDL_RenderCopy(m_renderer, texture, &source, &part);
+    for (int top = 0; top < target.h; top += strip.y) {
+        for (int left = 0; left < target.w; left += strip.x) {
+            const SDL_Rect part { target.x + left, target.y + top, std::min(strip.x, target.w - left),
+                std::min(strip.y, target.h - top) };
+            if (m_area != nullptr && !SDL_HasIntersection(&part, m_area))
+                continue;
+            const SDL_Rect source { 0, 0, part.w, part.h };
+            SDL_RenderCopy(m_renderer, texture, &source, &part);
+        }
     }
 }
 

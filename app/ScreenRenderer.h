@@ -104,8 +104,8 @@ private:
     const std::string* ShownPicture(const UIElement& element, bool& pressed) const;
     // The pictures the shown elements draw, as DrawElement would ask for them.
     void CollectPictures(const UIElement& element, std::vector<PictureCache::Request>& pictures) const;
-    // The height of the texture a picture shown at `target` is drawn from.
-    static int PictureHeight(const std::string& picture, const SDL_Rect& target);
+    // The size of the texture a picture shown at `target` is drawn from.
+    static SDL_Point PictureSize(const std::string& picture, const SDL_Rect& target);
     // The last element drawn of `element` and its children whose own drawing covers the whole
     // area opaquely, or nullptr.
     const UIElement* CoverOf(const UIElement& element, const SDL_Rect& area) const;
