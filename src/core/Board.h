@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace pixelora {
@@ -22,6 +23,7 @@ public:
         : m_width(width)
         , m_height(height)
         , m_cells(static_cast<std::size_t>(width * height))
+        , m_occupants(m_cells.size(), nullptr)
     {
     }
 
@@ -32,14 +34,17 @@ public:
     Cell* Get(int x, int y) const { return Contains(x, y) ? m_cells[Index(x, y)].Get() : nullptr; }
     void Set(int x, int y, Cell* occupant)
     {
-        if (Contains(x, y))
-            m_cells[Index(x, y)] = occupant != nullptr ? occupant->template Handle<Cell>() : ObjectHandle<Cell>();
+        if (!Contains(x, y))
+            return;
+        m_cells[Index(x, y)] = occupant != nullptr ? occupant->template Handle<Cell>() : ObjectHandle<Cell>();
+        m_occupants[Index(x, y)] = occupant;
     }
     void ClearCell(int x, int y) { Set(x, y, nullptr); }
     void ClearAll()
     {
         for (auto& cell : m_cells)
             cell.Reset();
+        std::fill(m_occupants.begin(), m_occupants.end(), nullptr);
     }
 
     enum class Rounding { Round, None };
@@ -64,20 +69,36 @@ public:
         std::array<const Object*, smallGroup> members;
         std::size_t memberCount = 0;
         bool small = true;
+        // One bit per member, picked by its address: most other occupants miss every bit.
+        std::uint64_t memberBits = 0;
         group.ForEachInTree([&](Object& member) {
-            if (memberCount < smallGroup)
+            if (memberCount < smallGroup) {
                 members[memberCount++] = &member;
-            else
+                memberBits |= AddressBit(&member);
+            } else {
                 small = false;
+            }
         });
         const auto first = members.begin();
         const auto last = members.begin() + static_cast<std::ptrdiff_t>(memberCount);
-        for (auto& cell : m_cells) {
-            const Object* occupant = cell.Get();
-            if (occupant == nullptr)
+        for (std::size_t index = 0; index < m_cells.size(); ++index) {
+            // The occupant as it was entered, read without following its handle. A live one is
+            // found exactly; one destroyed since reads as empty, so clearing its cell (should a
+            // member have come to take its memory) changes nothing.
+            const Object* entered = m_occupants[index];
+            if (entered == nullptr)
                 continue;
-            if (small ? std::find(first, last, occupant) != last : (occupant == &group || IsInside(*occupant, group)))
-                cell.Reset();
+            bool member = false;
+            if (small) {
+                member = (memberBits & AddressBit(entered)) != 0 && std::find(first, last, entered) != last;
+            } else {
+                const Object* occupant = m_cells[index].Get();
+                member = occupant != nullptr && (occupant == &group || IsInside(*occupant, group));
+            }
+            if (member) {
+                m_cells[index].Reset();
+                m_occupants[index] = nullptr;
+            }
         }
         group.ForEachInTreeWithWorldPosition([&](Object& member, Vector2 worldPosition) {
             if (!member.IsDot() || !member.IsAlive())
@@ -93,6 +114,12 @@ public:
 private:
     static constexpr std::size_t smallGroup { 32 };
 
+    static std::uint64_t AddressBit(const Object* object)
+    {
+        // Objects are at least 16 bytes apart.
+        return std::uint64_t { 1 } << ((reinterpret_cast<std::uintptr_t>(object) >> 4) & 63);
+    }
+
     static bool IsInside(const Object& member, const Object& group)
     {
         for (const Object* parent = member.Parent(); parent != nullptr; parent = parent->Parent()) {
@@ -106,6 +133,9 @@ private:
     int m_width;
     int m_height;
     std::vector<ObjectHandle<Cell>> m_cells;
+    // What each cell was given, beside its handle: the clearing pass of UpdateGrid reads these
+    // in a row instead of following every handle.
+    std::vector<const Object*> m_occupants;
 };
 
 } // namespace pixelora
