@@ -1,4 +1,5 @@
-// Frames per second of the console's frame loop on the logo and on the selection screen.
+// Frames per second of the console's frame loop on the logo and on the selection screen, warm and
+// with the caches emptied before each frame as the window finds them.
 
 #include "BenchConsole.h"
 #include "platform/Log.h"
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace pixelora {
 namespace {
@@ -50,6 +52,31 @@ void BM_SelectionFrames(benchmark::State& state)
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SelectionFrames);
+
+void BM_SelectionFramesColdCache(benchmark::State& state)
+{
+    // The window runs one frame every 16 ms with drawing and the display in between, so each
+    // frame finds little of the console in the caches: between the timed frames an untimed pass
+    // over a buffer larger than the caches pushes it out, and the figure counts what a frame
+    // touches.
+    BenchConsole console("select-cold");
+    console->RunFrame();
+    console.Tap("start");
+    std::vector<std::uint64_t> evictor(std::size_t { 4 } << 20, 1);
+    std::uint64_t sink = 0;
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        for (std::size_t index = 0; index < evictor.size(); index += 8)
+            sink += evictor[index]++;
+        const auto begin = std::chrono::steady_clock::now();
+        console->RunFrame();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+        ++frames;
+    }
+    benchmark::DoNotOptimize(sink);
+    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SelectionFramesColdCache)->UseManualTime()->Iterations(2000);
 
 } // namespace
 } // namespace pixelora

@@ -14,16 +14,21 @@ TextOnOff::TextOnOff(UIElement* label)
 void TextOnOff::SetOn(bool on)
 {
     m_on = on;
-    if (on)
+    if (on) {
         timeStart = 0;
+        EnableUpdate();
+    }
     else if (text != nullptr)
         text->Show();
 }
 
 void TextOnOff::Update()
 {
-    if (!m_on)
+    // Off it has nothing to count: its handler rests until it is switched on.
+    if (!m_on) {
+        DisableUpdate();
         return;
+    }
     if (timeStart <= framesPerChange) {
         ++timeStart;
         return;
