@@ -2,7 +2,11 @@
 
 #ifndef __EMSCRIPTEN__
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 #include <algorithm>
@@ -20,6 +24,41 @@ void TextCache::Close()
         TTF_CloseFont(m_font);
     m_font = nullptr;
     m_fontSize = 0;
+    UnmapFontFile();
+}
+
+void TextCache::UnmapFontFile()
+{
+#ifndef __EMSCRIPTEN__
+    if (m_fontMapping != nullptr)
+        munmap(m_fontMapping, m_fontMappingSize);
+#endif
+    m_fontMapping = nullptr;
+    m_fontMappingSize = 0;
+}
+
+SDL_RWops* TextCache::OpenFontFile()
+{
+#ifndef __EMSCRIPTEN__
+    // Mapped rather than read through a stream: laying out the first texts reads the font in
+    // small pieces, a seek and a read each (well over a thousand calls before the first frame).
+    UnmapFontFile();
+    const int descriptor = open(m_fontFile.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        struct stat status {};
+        if (fstat(descriptor, &status) == 0 && status.st_size > 0) {
+            void* mapping = mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE, descriptor, 0);
+            if (mapping != MAP_FAILED) {
+                m_fontMapping = mapping;
+                m_fontMappingSize = static_cast<std::size_t>(status.st_size);
+            }
+        }
+        close(descriptor);
+    }
+    if (m_fontMapping != nullptr)
+        return SDL_RWFromConstMem(m_fontMapping, static_cast<int>(m_fontMappingSize));
+#endif
+    return SDL_RWFromFile(m_fontFile.c_str(), "rb");
 }
 
 std::string TextCache::FindFontFile(const char* pattern)
@@ -93,9 +132,12 @@ TTF_Font* TextCache::FontOfSize(int pixelSize)
         m_fontSize = pixelSize;
         return m_font;
     }
-    m_font = TTF_OpenFont(m_fontFile.c_str(), pixelSize);
-    if (m_font == nullptr)
+    SDL_RWops* source = OpenFontFile();
+    m_font = source == nullptr ? nullptr : TTF_OpenFontRW(source, 1, pixelSize);
+    if (m_font == nullptr) {
+        UnmapFontFile();
         return nullptr;
+    }
     TTF_SetFontHinting(m_font, TTF_HINTING_LIGHT);
     m_fontSize = pixelSize;
     return m_font;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -45,10 +46,14 @@ private:
     // The one open font, set to the size asked for: every size opened as a font of its own would
     // keep its own copy of the font's tables and cost a millisecond or more to open.
     TTF_Font* FontOfSize(int pixelSize);
+    SDL_RWops* OpenFontFile();
+    void UnmapFontFile();
 
     std::string m_fontFile;
     TTF_Font* m_font { nullptr };
     int m_fontSize { 0 };
+    void* m_fontMapping { nullptr };
+    std::size_t m_fontMappingSize { 0 };
     std::map<std::tuple<std::string, int, int>, Entry> m_entries;
     std::uint64_t m_generation { 1 };
 };
