@@ -1,8 +1,11 @@
 #include "PictureCache.h"
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -96,49 +99,80 @@ SDL_Texture* PictureCache::Make(SDL_Renderer* renderer, const Key& key, int widt
 
 void PictureCache::Prepare(SDL_Renderer* renderer, const std::vector<Request>& requests)
 {
-    std::vector<Painting> paintings;
     std::vector<const Request*> asked;
+    std::vector<Key> keys;
     for (const Request& request : requests) {
         if (request.width <= 0 || request.height <= 0)
             continue;
-        const Key key = std::make_tuple(request.picture, request.width, request.height, request.pressed, request.darkening);
-        if (m_textures.contains(key)
-            || std::any_of(paintings.begin(), paintings.end(), [&](const Painting& painting) { return painting.key == key; }))
+        Key key = std::make_tuple(request.picture, request.width, request.height, request.pressed, request.darkening);
+        if (m_textures.contains(key) || std::find(keys.begin(), keys.end(), key) != keys.end())
             continue;
-        paintings.push_back(Begin(renderer, key, request.width, request.height));
+        keys.push_back(std::move(key));
         asked.push_back(&request);
     }
-    // The largest first, each to the lane with the least to do so far; this thread is one lane.
-    std::vector<std::size_t> order(paintings.size());
+    // The largest first: the helpers take the next picture as they finish one.
+    std::vector<std::size_t> order(asked.size());
     for (std::size_t index = 0; index < order.size(); ++index)
         order[index] = index;
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return paintings[a].bytes > paintings[b].bytes; });
-    const std::size_t laneCount = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
-    std::vector<std::vector<std::size_t>> lanes(std::min(laneCount, std::max<std::size_t>(1, paintings.size())));
-    std::vector<std::size_t> load(lanes.size(), 0);
-    for (const std::size_t index : order) {
-        const auto lightest = static_cast<std::size_t>(std::min_element(load.begin(), load.end()) - load.begin());
-        lanes[lightest].push_back(index);
-        load[lightest] += paintings[index].bytes;
-    }
-    auto paint = [&](const std::vector<std::size_t>& lane) {
-        for (const std::size_t index : lane) {
-            m_painter.Paint(*paintings[index].canvas, asked[index]->picture, asked[index]->pressed);
-            if (asked[index]->darkening)
+    auto area = [&](std::size_t index) { return static_cast<long long>(asked[index]->width) * asked[index]->height; };
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return area(a) > area(b); });
+
+    // A new texture's memory is cleared page by page as it is made, which costs about as much as
+    // painting it: this thread makes them one after the other while the helpers already paint
+    // those made so far. Only this thread talks to SDL.
+    std::vector<Painting> paintings(order.size());
+    std::size_t begun = 0;
+    bool abandoned = false;
+    std::atomic<std::size_t> next { 0 };
+    std::mutex mutex;
+    std::condition_variable madeOne;
+    auto paintSome = [&] {
+        for (;;) {
+            const std::size_t index = next.fetch_add(1);
+            if (index >= paintings.size())
+                return;
+            {
+                std::unique_lock lock(mutex);
+                madeOne.wait(lock, [&] { return begun > index || abandoned; });
+                if (abandoned)
+                    return;
+            }
+            const Request& request = *asked[order[index]];
+            m_painter.Paint(*paintings[index].canvas, request.picture, request.pressed);
+            if (request.darkening)
                 Darken(*paintings[index].canvas);
         }
     };
     std::vector<std::thread> helpers;
-    for (std::size_t lane = 1; lane < lanes.size(); ++lane) {
+    const std::size_t helperCount = std::min<std::size_t>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u) - 1,
+        paintings.size() > 0 ? paintings.size() - 1 : 0);
+    for (std::size_t helper = 0; helper < helperCount; ++helper) {
         try {
-            helpers.emplace_back(paint, std::cref(lanes[lane]));
+            helpers.emplace_back(paintSome);
         } catch (const std::system_error&) {
-            // No thread to be had: this one paints that lane too.
-            lanes[0].insert(lanes[0].end(), lanes[lane].begin(), lanes[lane].end());
+            break; // no thread to be had: fewer paint
         }
     }
-    if (!lanes.empty())
-        paint(lanes[0]);
+    try {
+        for (std::size_t index = 0; index < order.size(); ++index) {
+            const Request& request = *asked[order[index]];
+            Painting painting = Begin(renderer, keys[order[index]], request.width, request.height);
+            std::lock_guard lock(mutex);
+            paintings[index] = std::move(painting);
+            begun = index + 1;
+            madeOne.notify_all();
+        }
+    } catch (...) {
+        {
+            std::lock_guard lock(mutex);
+            abandoned = true;
+        }
+        madeOne.notify_all();
+        for (std::thread& helper : helpers)
+            helper.join();
+        throw;
+    }
+    paintSome();
     for (std::thread& helper : helpers)
         helper.join();
     for (Painting& painting : paintings)
