@@ -138,9 +138,7 @@ void PictureCache::Prepare(SDL_Renderer* renderer, const std::vector<Request>& r
                     return;
             }
             const Request& request = *asked[order[index]];
-            m_painter.Paint(*paintings[index].canvas, request.picture, request.pressed);
-            if (request.darkening)
-                Darken(*paintings[index].canvas);
+            Paint(*paintings[index].canvas, request.picture, request.pressed, request.darkening);
         }
     };
     std::vector<std::thread> helpers;
@@ -204,6 +202,13 @@ void PictureCache::MakeRoom(SDL_Renderer* renderer, std::size_t bytes)
     }
 }
 
+void PictureCache::Paint(Canvas& canvas, const std::string& picture, bool pressed, bool darkening) const
+{
+    m_painter.Paint(canvas, picture, pressed);
+    if (darkening)
+        Darken(canvas);
+}
+
 void PictureCache::Darken(Canvas& canvas)
 {
     // Blending black at alpha a leaves (255 - a) * below / 255 in each channel, which is what
@@ -226,11 +231,7 @@ SDL_Texture* PictureCache::Get(SDL_Renderer* renderer, const std::string& pictur
     if (found != m_textures.end()) {
         found->second.lastUsed = SDL_GetTicks64();
     } else {
-        Make(renderer, key, width, height, [&](Canvas& canvas) {
-            m_painter.Paint(canvas, picture, pressed);
-            if (darkening)
-                Darken(canvas);
-        });
+        Make(renderer, key, width, height, [&](Canvas& canvas) { Paint(canvas, picture, pressed, darkening); });
         found = m_textures.find(key);
     }
     if (opaque != nullptr)

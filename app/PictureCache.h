@@ -67,6 +67,8 @@ public:
 
 private:
     using Key = std::tuple<std::string, int, int, bool, bool>;
+    // The picture as asked for: painted, and made darkening when it is drawn in black.
+    void Paint(Canvas& canvas, const std::string& picture, bool pressed, bool darkening) const;
     static void Darken(Canvas& canvas);
     struct Entry {
         SDL_Texture* texture { nullptr };
