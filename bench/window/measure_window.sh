@@ -25,7 +25,7 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 
-g++ -O2 -o "$work/x11_helper" "$here/x11_helper.cpp" -lX11 /usr/lib/x86_64-linux-gnu/libXtst.so.6 \
+g++ -O2 -o "$work/x11_helper" "$here/x11_helper.cpp" -lX11 -lXext /usr/lib/x86_64-linux-gnu/libXtst.so.6 \
     $(pkg-config --cflags --libs sdl2 SDL2_image)
 Xvfb -displayfd 3 -screen 0 2048x2048x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb_pid=$!
