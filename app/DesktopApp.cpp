@@ -73,6 +73,20 @@ bool IsConsoleButtonName(const std::string& name)
 
 const Clock::time_point startTime = Clock::now();
 
+// Runs work in C's locale on this thread: while SDL starts it sets the process's locale for a
+// moment, and the set-up data's numbers must be read the same whatever that moment is.
+void InPlainLocale(const std::function<void()>& work)
+{
+    const locale_t plain = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    if (plain != static_cast<locale_t>(0))
+        uselocale(plain);
+    work();
+    if (plain != static_cast<locale_t>(0)) {
+        uselocale(LC_GLOBAL_LOCALE);
+        freelocale(plain);
+    }
+}
+
 } // namespace
 
 DesktopApp::DesktopApp(AppOptions options)
@@ -141,14 +155,8 @@ int DesktopApp::Run()
 #endif
     Log::SetSink(nullptr);
     std::future<bool> console = std::async(launch, [this] {
-        const locale_t plain = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-        if (plain != static_cast<locale_t>(0))
-            uselocale(plain);
-        const bool built = CreateConsole();
-        if (plain != static_cast<locale_t>(0)) {
-            uselocale(LC_GLOBAL_LOCALE);
-            freelocale(plain);
-        }
+        bool built = false;
+        InPlainLocale([this, &built] { built = CreateConsole(); });
         return built;
     });
     // (Returning early waits for the console all the same: the future does.)
@@ -400,6 +408,11 @@ bool DesktopApp::CreateConsole()
     options.seed = m_options.seed.value_or(fixedSeed ? 1 : std::random_device {}());
     options.configFile = m_options.configFile;
     options.settings = m_options.settings;
+#ifndef __EMSCRIPTEN__
+    // The set-up data is most of the console's build, and the first frame waits for it.
+    options.setupHelpers.count = 3;
+    options.setupHelpers.around = InPlainLocale;
+#endif
     std::ostream* record = nullptr;
     if (!m_options.recordFile.empty()) {
         m_record.open(m_options.recordFile, std::ios::trunc);

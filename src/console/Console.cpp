@@ -45,7 +45,8 @@ Console::Console(const ConsoleOptions& options)
     CallRecord::Clear();
     Platform::Current().quitRequested = false;
     Random::Seed(options.seed);
-    m_data.LoadDirectory(options.setupDirectory.empty() ? SetupData::DefaultDirectory() : options.setupDirectory);
+    m_data.LoadDirectory(options.setupDirectory.empty() ? SetupData::DefaultDirectory() : options.setupDirectory,
+        options.setupHelpers);
     SetupData::SetCurrent(&m_data);
     ApplyConfiguration(options);
 

@@ -24,6 +24,8 @@ struct ConsoleOptions {
     // A configuration file and KEY=VALUE settings, applied after the set-up data's config.json.
     std::string configFile;
     std::vector<std::pair<std::string, std::string>> settings;
+    // Parsing the set-up data on more threads than the console's own.
+    SetupData::Helpers setupHelpers;
 };
 
 // The whole console, as both front ends start it: set-up data, saved data, the long-lived
