@@ -166,19 +166,25 @@ int DesktopApp::Run()
     if (!CreateWindow())
         return 1;
     phase("window open");
+#ifndef __EMSCRIPTEN__
+    if (m_keepsPicture) {
+        // The first drawing's memory is made ready while the font opens and the console is built:
+        // the window's buffer, and a reserve for the first pictures (about one and a half
+        // window-fulls of pixels in any shape of window).
+        if (SDL_Surface* surface = SDL_GetWindowSurface(m_window)) {
+            const auto bufferBytes = static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(surface->h);
+            m_firstFrameMemory.Start(surface->pixels, bufferBytes, bufferBytes * 3 / 2);
+        }
+    }
+#endif
     std::string fontError;
     if (!m_texts.Open(fontError)) {
         std::cerr << "pixelora: " << fontError << '\n';
         return 1;
     }
     phase("font found");
-    if (m_keepsPicture && console.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-        // Waiting anyway: the window's new buffer gets its memory now, in the colour the first
-        // drawing starts with, rather than page by page in the middle of that drawing.
-        if (SDL_Surface* surface = SDL_GetWindowSurface(m_window))
-            SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 18, 18, 22));
-    }
     const bool built = console.get();
+    m_firstFrameMemory.Ready();
     for (const char* name : m_startEnvironment)
         unsetenv(name);
     m_startEnvironment.clear();
@@ -488,6 +494,7 @@ int DesktopApp::RunWindow()
         SDL_ShowWindow(m_window);
         SDL_UpdateWindowSurface(m_window);
     }
+    m_firstFrameMemory.Close();
     if (std::getenv("PIXELORA_FIRST_FRAME_REPORT") != nullptr) {
         const auto sinceMain = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - startTime).count();
         const auto wall = std::chrono::duration_cast<std::chrono::nanoseconds>(

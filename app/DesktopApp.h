@@ -7,6 +7,7 @@
 #include "DataDirectoryLock.h"
 #include "DesktopLinkOpener.h"
 #include "DesktopSound.h"
+#include "FirstFrameMemory.h"
 #include "GameHelp.h"
 #include "GameControllers.h"
 #include "InputRouter.h"
@@ -125,6 +126,7 @@ private:
     PicturePainter m_painter { m_palette };
     PictureCache m_pictures { m_painter };
     TextCache m_texts;
+    FirstFrameMemory m_firstFrameMemory;
     ScreenRenderer m_screen { m_pictures, m_texts };
 
     DesktopSound m_sound;

@@ -1,5 +1,6 @@
 #include "AppOptions.h"
 #include "DesktopApp.h"
+#include "FirstFrameMemory.h"
 
 #include <iostream>
 #ifdef __GLIBC__
@@ -16,6 +17,9 @@ int main(int argc, char** argv)
     // itself glibc raises the threshold once one is freed, and the later ones land in a heap that
     // keeps their pages after they are gone.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+#ifndef __EMSCRIPTEN__
+    pixelora::FirstFrameMemory::Install();
 #endif
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     auto options = pixelora::AppOptions::Parse(arguments, std::cerr);
