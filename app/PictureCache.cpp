@@ -71,10 +71,29 @@ PictureCache::Painting PictureCache::Begin(SDL_Renderer* renderer, const Key& ke
     return painting;
 }
 
+PictureCache::OpaqueRows PictureCache::OpaqueRowsOf(const Canvas& canvas)
+{
+    const auto pixels = canvas.Pixels();
+    const auto width = static_cast<std::size_t>(canvas.Width());
+    OpaqueRows longest;
+    int start = 0;
+    for (int row = 0; row <= canvas.Height(); ++row) {
+        const bool opaque = row < canvas.Height()
+            && std::all_of(pixels.begin() + static_cast<std::ptrdiff_t>(row * width),
+                pixels.begin() + static_cast<std::ptrdiff_t>((row + 1) * width),
+                [](std::uint32_t pixel) { return pixel >= 0xFF000000u; });
+        if (opaque)
+            continue;
+        if (row - start > longest.bottom - longest.top)
+            longest = { start, row };
+        start = row + 1;
+    }
+    return longest;
+}
+
 SDL_Texture* PictureCache::Finish(SDL_Renderer* renderer, Painting& painting)
 {
-    const auto pixels = painting.canvas->Pixels();
-    const bool opaque = std::all_of(pixels.begin(), pixels.end(), [](std::uint32_t pixel) { return pixel >= 0xFF000000u; });
+    const OpaqueRows opaque = OpaqueRowsOf(*painting.canvas);
     if (painting.texture != nullptr) {
         SDL_UnlockTexture(painting.texture);
         SDL_SetTextureBlendMode(painting.texture, SDL_BLENDMODE_BLEND);
@@ -220,10 +239,10 @@ void PictureCache::Darken(Canvas& canvas)
 }
 
 SDL_Texture* PictureCache::Get(SDL_Renderer* renderer, const std::string& picture, int width, int height, bool pressed,
-    bool* opaque, bool darkening)
+    OpaqueRows* opaque, bool darkening)
 {
     if (opaque != nullptr)
-        *opaque = false;
+        *opaque = {};
     if (width <= 0 || height <= 0)
         return nullptr;
     const Key key = std::make_tuple(picture, width, height, pressed, darkening);

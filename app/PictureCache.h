@@ -39,12 +39,20 @@ public:
         bool darkening { false };
     };
 
-    // `opaque` (when given) says whether every pixel of the picture is opaque. `darkening`: the
-    // picture as drawn in black, made to be laid with SDL_BLENDMODE_MOD: each pixel grey at 255
-    // less the picture's alpha there. What it leaves below is what blending it in black leaves,
-    // to the bit, but SDL's modulating blend is a generic one several times slower.
+    // The longest run of rows [top, bottom) whose every pixel is opaque: the whole picture when
+    // top is 0 and bottom its height, none when they are equal.
+    struct OpaqueRows {
+        int top { 0 };
+        int bottom { 0 };
+        bool Whole(int height) const { return top == 0 && bottom == height; }
+    };
+
+    // `opaque` (when given) gets the picture's opaque rows. `darkening`: the picture as drawn in
+    // black, made to be laid with SDL_BLENDMODE_MOD: each pixel grey at 255 less the picture's
+    // alpha there. What it leaves below is what blending it in black leaves, to the bit, but
+    // SDL's modulating blend is a generic one several times slower.
     SDL_Texture* Get(SDL_Renderer* renderer, const std::string& picture, int width, int height, bool pressed,
-        bool* opaque = nullptr, bool darkening = false);
+        OpaqueRows* opaque = nullptr, bool darkening = false);
     // Paints the pictures asked for that are not cached yet side by side, on several cores (the
     // first drawing needs a dozen at once); Get then finds them.
     void Prepare(SDL_Renderer* renderer, const std::vector<Request>& requests);
@@ -70,11 +78,12 @@ private:
     // The picture as asked for: painted, and made darkening when it is drawn in black.
     void Paint(Canvas& canvas, const std::string& picture, bool pressed, bool darkening) const;
     static void Darken(Canvas& canvas);
+    static OpaqueRows OpaqueRowsOf(const Canvas& canvas);
     struct Entry {
         SDL_Texture* texture { nullptr };
         std::size_t bytes { 0 };
         Uint64 lastUsed { 0 };
-        bool opaque { false };
+        OpaqueRows opaque;
     };
     // A texture being painted: its memory (or a canvas of its own to upload) and where it goes.
     struct Painting;

@@ -567,11 +567,12 @@ void ScreenRenderer::DrawPicture(const UIElement& element, const std::string& pi
     if (m_area != nullptr && !SDL_HasIntersection(&target, m_area))
         return;
     const SDL_Point strip = PictureSize(picture, target);
-    bool opaque = false;
+    PictureCache::OpaqueRows opaque;
     const bool darkening = DrawnInBlack(element);
     SDL_Texture* texture = m_pictures.Get(m_renderer, picture, strip.x, strip.y, pressed, &opaque, darkening);
     if (texture == nullptr)
         return;
+    bool shownOpaque = false;
     if (darkening) {
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
@@ -582,10 +583,27 @@ void ScreenRenderer::DrawPicture(const UIElement& element, const std::string& pi
         // quarter of the work (the casing's centre is drawn under every change).
         Uint8 alpha = 0;
         SDL_GetTextureAlphaMod(texture, &alpha);
-        SDL_SetTextureBlendMode(texture, opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        shownOpaque = alpha == 255;
+        SDL_SetTextureBlendMode(texture, shownOpaque && opaque.Whole(strip.y) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
     if (strip.x == target.w && strip.y == target.h) {
-        SDL_RenderCopy(m_renderer, texture, nullptr, &target);
+        // So are the opaque rows between a picture's rounded ends (the casing's sides, the
+        // screen's frame): SDL takes each copy's blending as it is queued.
+        constexpr int fewestRowsCopied = 16;
+        if (!shownOpaque || opaque.Whole(strip.y) || opaque.bottom - opaque.top < fewestRowsCopied) {
+            SDL_RenderCopy(m_renderer, texture, nullptr, &target);
+            return;
+        }
+        const int bands[4] = { 0, opaque.top, opaque.bottom, target.h };
+        for (int band = 0; band < 3; ++band) {
+            const SDL_Rect source { 0, bands[band], target.w, bands[band + 1] - bands[band] };
+            const SDL_Rect part { target.x, target.y + source.y, source.w, source.h };
+            if (part.h <= 0 || (m_area != nullptr && !SDL_HasIntersection(&part, m_area)))
+                continue;
+            SDL_SetTextureBlendMode(texture, band == 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_RenderCopy(m_renderer, texture, &source, &part);
+        }
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         return;
     }
     for (int top = 0; top < target.h; top += strip.y) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace pixelora {
@@ -54,7 +55,7 @@ TEST(PictureCacheTest, APicturePaintedIntoItsTextureHasTheCanvasPixels)
         }
         std::size_t bytes = 0;
         for (const auto& [picture, width, height, pressed, darkening] : pictures) {
-            bool opaque = false;
+            PictureCache::OpaqueRows opaque;
             SDL_Texture* texture = cache.Get(screen.renderer, picture, width, height, pressed, &opaque);
             ASSERT_NE(texture, nullptr) << picture;
             void* pixels = nullptr;
@@ -63,8 +64,22 @@ TEST(PictureCacheTest, APicturePaintedIntoItsTextureHasTheCanvasPixels)
             const Canvas canvas = painter.Paint(picture, width, height, pressed);
             ASSERT_EQ(pitch, width * 4);
             EXPECT_EQ(std::memcmp(pixels, canvas.Pixels().data(), canvas.Pixels().size_bytes()), 0) << picture;
-            // Opaque (copied, not blended, when drawn) only when every pixel is.
-            EXPECT_EQ(opaque, std::all_of(canvas.Pixels().begin(), canvas.Pixels().end(), [](std::uint32_t pixel) {
+            // The rows copied rather than blended when drawn: every pixel opaque there, and the
+            // rows either side of them not (wholly opaque only when every pixel is).
+            auto rowOpaque = [&canvas, width = width](int row) {
+                const auto begin = canvas.Pixels().begin() + static_cast<std::ptrdiff_t>(row) * width;
+                return std::all_of(begin, begin + width, [](std::uint32_t pixel) { return pixel >> 24 == 0xFFu; });
+            };
+            ASSERT_LE(0, opaque.top) << picture;
+            ASSERT_LE(opaque.top, opaque.bottom) << picture;
+            ASSERT_LE(opaque.bottom, height) << picture;
+            for (int row = opaque.top; row < opaque.bottom; ++row)
+                EXPECT_TRUE(rowOpaque(row)) << picture << " row " << row;
+            if (opaque.bottom > opaque.top) {
+                EXPECT_TRUE(opaque.top == 0 || !rowOpaque(opaque.top - 1)) << picture;
+                EXPECT_TRUE(opaque.bottom == height || !rowOpaque(opaque.bottom)) << picture;
+            }
+            EXPECT_EQ(opaque.Whole(height), std::all_of(canvas.Pixels().begin(), canvas.Pixels().end(), [](std::uint32_t pixel) {
                 return pixel >> 24 == 0xFFu;
             })) << picture;
             SDL_UnlockTexture(texture);
@@ -158,6 +173,68 @@ TEST(PictureCacheTest, ADarkeningPictureLeavesWhatThePictureTintedBlackLeaves)
         for (int which = 0; which < 2; ++which) {
             SDL_DestroyRenderer(renderers[which]);
             SDL_FreeSurface(surfaces[which]);
+        }
+    }
+}
+
+// A picture with rounded ends is drawn as its opaque rows copied and the rest blended: that leaves
+// the pixels blending the whole picture leaves, tinted or not, in both formats drawn into.
+TEST(PictureCacheTest, ThePicturesOpaqueRowsCopiedLeaveWhatBlendingItWholeLeaves)
+{
+    SkinPalette palette;
+    const PicturePainter painter(palette);
+    for (const Uint32 format : { SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888 }) {
+        for (const auto& [picture, width, height] : { std::tuple { "Casing_Left_Blue", 75, 400 }, std::tuple { "ScreenFrame", 200, 185 } }) {
+            for (const Uint8 tint : { Uint8 { 255 }, Uint8 { 160 } }) {
+                SCOPED_TRACE(std::string(picture) + " " + SDL_GetPixelFormatName(format) + " tint " + std::to_string(tint));
+                SDL_Surface* surfaces[2] {};
+                SDL_Renderer* renderers[2] {};
+                PictureCache caches[2] { PictureCache(painter), PictureCache(painter) };
+                for (int which = 0; which < 2; ++which) {
+                    surfaces[which] = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
+                    ASSERT_NE(surfaces[which], nullptr) << SDL_GetError();
+                    for (int y = 0; y < height; ++y) {
+                        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surfaces[which]->pixels) + y * surfaces[which]->pitch);
+                        for (int x = 0; x < width; ++x)
+                            row[x] = SDL_MapRGBA(surfaces[which]->format, static_cast<Uint8>(x * 3), static_cast<Uint8>(y), static_cast<Uint8>(x + y), 255);
+                    }
+                    renderers[which] = SDL_CreateSoftwareRenderer(surfaces[which]);
+                    PictureCache::OpaqueRows rows;
+                    SDL_Texture* texture = caches[which].Get(renderers[which], picture, width, height, false, &rows);
+                    ASSERT_NE(texture, nullptr);
+                    ASSERT_GT(rows.bottom - rows.top, height / 2);
+                    ASSERT_FALSE(rows.Whole(height));
+                    SDL_SetTextureColorMod(texture, tint, tint, 255);
+                    if (which == 0) {
+                        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+                        SDL_RenderCopy(renderers[which], texture, nullptr, nullptr);
+                    } else {
+                        const int bands[4] = { 0, rows.top, rows.bottom, height };
+                        for (int band = 0; band < 3; ++band) {
+                            const SDL_Rect part { 0, bands[band], width, bands[band + 1] - bands[band] };
+                            SDL_SetTextureBlendMode(texture, band == 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                            SDL_RenderCopy(renderers[which], texture, &part, &part);
+                        }
+                    }
+                    SDL_RenderFlush(renderers[which]);
+                }
+                // Without alpha a pixel's top byte is padding no display reads: a copy fills it, a
+                // blend does not.
+                const std::uint32_t shown = format == SDL_PIXELFORMAT_RGB888 ? 0x00FFFFFFu : 0xFFFFFFFFu;
+                int differing = 0;
+                for (int y = 0; y < height; ++y) {
+                    const auto* a = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surfaces[0]->pixels) + y * surfaces[0]->pitch);
+                    const auto* b = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surfaces[1]->pixels) + y * surfaces[1]->pitch);
+                    for (int x = 0; x < width; ++x)
+                        differing += (a[x] & shown) != (b[x] & shown) ? 1 : 0;
+                }
+                EXPECT_EQ(differing, 0);
+                for (int which = 0; which < 2; ++which) {
+                    caches[which].Clear();
+                    SDL_DestroyRenderer(renderers[which]);
+                    SDL_FreeSurface(surfaces[which]);
+                }
+            }
         }
     }
 }
