@@ -451,12 +451,6 @@ bool DesktopApp::CreateConsole()
         return false;
     }
     m_palette.Load(m_console->Data());
-    m_console->ReleaseSetupData();
-#ifdef __GLIBC__
-    // Built on a thread of its own, the console's memory is an arena no other allocation shares
-    // for long: what the build freed (the parsed documents) goes back now instead of staying.
-    malloc_trim(0);
-#endif
     m_driver = std::make_unique<ConsoleDriver>(*m_console, record);
 #ifdef __EMSCRIPTEN__
     WebPage::Attach(m_console.get(), m_window, m_renderer);
@@ -495,6 +489,7 @@ int DesktopApp::RunWindow()
         SDL_UpdateWindowSurface(m_window);
     }
     m_firstFrameMemory.Close();
+    LetSetUpDataGo();
     if (std::getenv("PIXELORA_FIRST_FRAME_REPORT") != nullptr) {
         const auto sinceMain = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - startTime).count();
         const auto wall = std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -698,8 +693,19 @@ bool DesktopApp::LoadScript(const std::string& path, ScriptPlayer& player, int& 
     return true;
 }
 
+void DesktopApp::LetSetUpDataGo()
+{
+    m_console->ReleaseSetupData();
+#ifdef __GLIBC__
+    // Built on threads of their own, the console and its parsed documents are in arenas no other
+    // allocation shares for long: what letting them go freed goes back now instead of staying.
+    malloc_trim(0);
+#endif
+}
+
 int DesktopApp::RunScreenshot()
 {
+    LetSetUpDataGo();
     ScriptPlayer player;
     int status = 0;
     if (!m_options.script.empty() && !LoadScript(m_options.script, player, status))

@@ -70,6 +70,9 @@ private:
     // The display's connection, where the window's input arrives (X11), for WaitForNextFrame.
     void FindDisplayConnection();
     int RunScreenshot();
+    // Once the console, the help page and the skin's colours are built (and, in the window, the
+    // first frame is shown: it waits for nothing more), the parsed set-up data goes.
+    void LetSetUpDataGo();
     // False (with the exit status) when the script cannot be read or is malformed.
     bool LoadScript(const std::string& path, class ScriptPlayer& player, int& status);
 
