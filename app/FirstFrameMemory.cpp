@@ -212,8 +212,12 @@ void FirstFrameMemory::Start(void* buffer, std::size_t bufferBytes, std::size_t 
     for (std::size_t helper = 0; helper < helpers; ++helper) {
         try {
             m_helpers.emplace_back([slices, next, populates = m_populates] {
+                // A slice that cannot be populated is left to the drawing: writing to it could
+                // meet memory no longer there, the drawing going on meanwhile.
                 for (std::size_t index = (*next)++; index < slices->size(); index = (*next)++) {
-                    if (!populates || !Populate((*slices)[index].start, (*slices)[index].bytes))
+                    if (populates)
+                        Populate((*slices)[index].start, (*slices)[index].bytes);
+                    else
                         WriteZeros((*slices)[index].start, (*slices)[index].bytes);
                 }
             });
