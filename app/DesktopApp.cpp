@@ -521,7 +521,7 @@ int DesktopApp::RunWindow()
 #else
     FindDisplayConnection();
     while (StepWindow(pacer, replay))
-        WaitForNextFrame(pacer);
+        WaitForNextFrame(pacer, replay);
     m_driver->FlushRecord();
     if (std::getenv("PIXELORA_FIRST_FRAME_REPORT") != nullptr)
         std::cerr << "pixelora: " << m_driver->FramesRun() << " frames, " << m_draws << " drawn, " << m_fullDraws
@@ -556,7 +556,8 @@ bool DesktopApp::StepWindow(FramePacer& pacer, ScriptPlayer& replay)
     // The frames whose time has come run before the input that came after them is taken, so
     // waking for input several frames into a wait gives every frame its input as waking at
     // each frame would.
-    const int steps = pacer.StepsDue(Clock::now());
+    const int steps = pacer.StepsDue(Clock::now(), m_plannedFrames);
+    m_plannedFrames = 1;
     for (int step = 0; step < steps && !m_console->HasQuit(); ++step) {
         if (!replay.Ended())
             replay.BeforeFrame(*m_driver);
@@ -623,7 +624,17 @@ bool DesktopApp::ShownPumpDue() const
     return true;
 }
 
-void DesktopApp::WaitForNextFrame(FramePacer& pacer)
+int DesktopApp::FramesUntilWork(const ScriptPlayer& replay) const
+{
+    // The sleep's cap: SDL's other sources, the housekeeping and what other threads hand the
+    // frames (service answers, ad events) are looked at at least this often; while sound plays
+    // its device is paused soon after it falls silent.
+    const std::uint64_t cap = m_sound.IsOpen() && !m_sound.IsPaused() ? soundingFramesAtMost : framesAtMost;
+    const std::uint64_t frames = std::min(m_console->FramesUntilWork(cap), replay.FramesUntilEvent(cap));
+    return static_cast<int>(std::clamp<std::uint64_t>(frames, 1, cap));
+}
+
+void DesktopApp::WaitForNextFrame(FramePacer& pacer, const ScriptPlayer& replay)
 {
     // With a joystick attached SDL polls it every millisecond while waiting for events, so then
     // a plain sleep is the one wake-up, and the controller's input is looked for at every frame.
@@ -635,12 +646,16 @@ void DesktopApp::WaitForNextFrame(FramePacer& pacer)
 #ifndef __EMSCRIPTEN__
     if (m_displayConnection >= 0) {
         // Input comes through the display's connection: waiting on it alone spares SDL's own
-        // wait, which looks at every source several times a frame. While no input comes two
-        // frames run a wake-up (a change shows at most a frame late); right after input the
-        // next frame is drawn at its own time, so what a press does shows at once.
+        // wait, which looks at every source several times a frame. While the console foresees
+        // frames that change nothing, the wait lasts until the first that may change something,
+        // drawn at its own time. Otherwise, while no input comes, two frames run a wake-up (a
+        // change shows at most a frame late); right after input the next frame is drawn at its
+        // own time, so what a press does shows at once.
         const bool quiet = !m_eventsCame;
         m_eventsCame = false;
-        const Clock::time_point deadline = pacer.NextDeadline(quiet ? 2 : 1);
+        const int idle = FramesUntilWork(replay);
+        m_plannedFrames = idle > 1 ? idle : (quiet ? 2 : 1);
+        const Clock::time_point deadline = pacer.NextDeadline(m_plannedFrames);
         const auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now()).count();
         if (left <= 0)
             return;
@@ -652,18 +667,13 @@ void DesktopApp::WaitForNextFrame(FramePacer& pacer)
         return;
     }
 #endif
-    const Clock::time_point deadline = pacer.NextDeadline();
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now()).count();
-        if (left <= 0)
-            return;
-        SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, static_cast<int>((left + 999) / 1000)) == 0)
-            return;
-        HandleEvent(event);
-        if (!m_running)
-            return;
-    }
+    // An event ends the wait and stays queued: StepWindow runs the frames due by then before
+    // it takes it, so it goes to the frame after them, as with the display's connection.
+    m_plannedFrames = FramesUntilWork(replay);
+    const Clock::time_point deadline = pacer.NextDeadline(m_plannedFrames);
+    const auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now()).count();
+    if (left > 0)
+        SDL_WaitEventTimeout(nullptr, static_cast<int>((left + 999) / 1000));
 }
 
 bool DesktopApp::LoadScript(const std::string& path, ScriptPlayer& player, int& status)

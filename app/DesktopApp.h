@@ -62,7 +62,12 @@ private:
     // One pass of the window's loop: events, the frames due, the drawing; false once it ends.
     bool StepWindow(class FramePacer& pacer, class ScriptPlayer& replay);
     // Until the next frames are due, or (on the display's connection) until input comes.
-    void WaitForNextFrame(class FramePacer& pacer);
+    void WaitForNextFrame(class FramePacer& pacer, const class ScriptPlayer& replay);
+    // The frames until the first that may change anything (the console's and the replay's
+    // answer), capped so that what the loop looks after between frames is still done in time.
+    int FramesUntilWork(const class ScriptPlayer& replay) const;
+    static constexpr std::uint64_t framesAtMost { 30 };
+    static constexpr std::uint64_t soundingFramesAtMost { 6 };
     // Takes SDL's events: the window's input, device and window events.
     void PumpEvents();
     // After a present: whether its round trip to the display left input read but not taken.
@@ -157,6 +162,8 @@ private:
     void* m_display { nullptr };
     // SDL's event sources are to be looked at before waiting again.
     bool m_pumpDue { true };
+    // The frames the last wait was for (all due at once when it ends, not a stall).
+    int m_plannedFrames { 1 };
     // Events were taken since the last wait.
     bool m_eventsCame { false };
     std::uint64_t m_framesAtPump { 0 };

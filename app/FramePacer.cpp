@@ -24,13 +24,14 @@ FramePacer::Clock::time_point FramePacer::DeadlineOf(std::int64_t step) const
 
 FramePacer::Clock::time_point FramePacer::NextDeadline(int steps) const { return DeadlineOf(m_nextStep + std::max(1, steps) - 1); }
 
-int FramePacer::StepsDue(Clock::time_point now)
+int FramePacer::StepsDue(Clock::time_point now, int planned)
 {
+    const int allowed = std::max(1, planned) + m_maxCatchUp;
     int steps = 0;
     while (DeadlineOf(m_nextStep) <= now) {
         ++steps;
         ++m_nextStep;
-        if (steps > m_maxCatchUp) {
+        if (steps >= allowed) {
             // A stall: drop the time still owed and start counting afresh from now.
             Start(now);
             break;

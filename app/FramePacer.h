@@ -15,8 +15,10 @@ public:
     explicit FramePacer(int framesPerSecond = 60, int maxCatchUp = 3);
 
     void Start(Clock::time_point now);
-    // The number of steps due now (0 before the next deadline); moves the deadline on.
-    int StepsDue(Clock::time_point now);
+    // The number of steps due now (0 before the next deadline); moves the deadline on. `planned`
+    // steps were meant to be due at once (the caller slept until the last one's deadline): only
+    // more than those and the catch-up are a stall.
+    int StepsDue(Clock::time_point now, int planned = 1);
     // When `steps` more steps are due (1: the next one).
     Clock::time_point NextDeadline(int steps = 1) const;
 

@@ -2,6 +2,8 @@
 
 #include "ConsoleDriver.h"
 
+#include <algorithm>
+
 namespace pixelora {
 
 ScriptPlayer::ScriptPlayer(const std::vector<SimCommand>& commands)
@@ -43,6 +45,19 @@ void ScriptPlayer::BeforeFrame(ConsoleDriver& driver)
     }
     if (m_framesLeft > 0)
         --m_framesLeft;
+}
+
+std::uint64_t ScriptPlayer::FramesUntilEvent(std::uint64_t limit) const
+{
+    // Only "frames" commands are left: no event any more.
+    bool eventLeft = false;
+    for (std::size_t index = m_next; index < m_commands.size() && !eventLeft; ++index)
+        eventLeft = m_commands[index].kind != SimCommand::Kind::Frames;
+    if (!eventLeft)
+        return limit;
+    // The frames still to wait run first; the next command goes before the frame after them.
+    const auto waiting = static_cast<std::uint64_t>(m_framesLeft) + 1;
+    return std::max<std::uint64_t>(1, std::min(limit, waiting));
 }
 
 void ScriptPlayer::Issue(const SimCommand& command, ConsoleDriver& driver) const

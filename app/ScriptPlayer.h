@@ -5,6 +5,7 @@
 #include "core/Keyboard.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace pixelora {
@@ -21,6 +22,8 @@ public:
     // Issues the events due before the next frame.
     void BeforeFrame(ConsoleDriver& driver);
     bool Ended() const { return m_next >= m_commands.size() && m_framesLeft == 0; }
+    // The frames until the first one before which an event is issued (1: the next), at most `limit`.
+    std::uint64_t FramesUntilEvent(std::uint64_t limit) const;
 
     static Key KeyNamed(const std::string& name);
 

@@ -40,6 +40,24 @@ TEST(FramePacer, AfterAStallOnlyAFewStepsCatchUpAndTheRestIsDropped)
     EXPECT_EQ(pacer.StepsDue(start + 2s + 17ms), 1);
 }
 
+TEST(FramePacer, AfterASleepPlannedForManyStepsEveryOneOfThemRuns)
+{
+    FramePacer pacer(60, 3);
+    const auto start = FramePacer::Clock::time_point {} + 10s;
+    pacer.Start(start);
+    // Slept until the 30th deadline (and woke a little late): all 30 run, none is dropped, and
+    // the deadlines after them keep their times.
+    EXPECT_EQ(pacer.StepsDue(pacer.NextDeadline(30) + 2ms, 30), 30);
+    EXPECT_EQ(pacer.NextDeadline(), start + 31 * 1'000'000'000ns / 60);
+    // Woken early (input) after 12 of them: those 12, then the rest at their times.
+    EXPECT_EQ(pacer.StepsDue(pacer.NextDeadline(12), 30), 12);
+    EXPECT_EQ(pacer.StepsDue(pacer.NextDeadline(18), 18), 18);
+    EXPECT_EQ(pacer.NextDeadline(), start + 61 * 1'000'000'000ns / 60);
+    // Late beyond the plan and its catch-up: a stall, as without a plan.
+    EXPECT_EQ(pacer.StepsDue(pacer.NextDeadline() + 2s, 30), 33);
+    EXPECT_EQ(pacer.StepsDue(pacer.NextDeadline() - 1ms, 30), 0);
+}
+
 TEST(AppOptions, CommandLines)
 {
     std::ostringstream err;

@@ -125,6 +125,13 @@ void Console::RunFrame()
     }
 }
 
+std::uint64_t Console::FramesUntilWork(std::uint64_t limit) const
+{
+    if (Platform::Current().quitRequested && !m_quit)
+        return 1;
+    return m_world->FramesUntilWork(limit);
+}
+
 void Console::AppPause() { GUIManager::Instance().OnApplicationPause(true); }
 void Console::AppResume() { GUIManager::Instance().OnApplicationPause(false); }
 void Console::AppQuit() { GUIManager::Instance().OnApplicationQuit(); }

@@ -38,6 +38,9 @@ public:
     Console& operator=(const Console&) = delete;
 
     void RunFrame();
+    // The frames from the end of this one until the first that may change anything (1: the
+    // next), at most `limit` (see World::FramesUntilWork): a front end may sleep until then.
+    std::uint64_t FramesUntilWork(std::uint64_t limit) const;
     // The game quit itself (the exit menu) and has saved; the front end ends.
     bool HasQuit() const { return m_quit; }
 

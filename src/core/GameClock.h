@@ -22,6 +22,26 @@ public:
     // Frames run so far, counting the current one.
     std::uint64_t FrameCount() const { return m_frameCount; }
 
+    // Time() of the frames to come at the present scale, one after the other, added up as the
+    // frames themselves add it (so the end of a wait is foreseen to the bit).
+    class Ahead {
+    public:
+        explicit Ahead(const GameClock& clock)
+            : m_scaled(clock.m_scaledFrames)
+            , m_scale(clock.m_timeScale)
+        {
+        }
+        double NextFrameTime()
+        {
+            m_scaled += m_scale;
+            return m_scaled * frameDuration;
+        }
+
+    private:
+        double m_scaled;
+        float m_scale;
+    };
+
     void BeginFrame()
     {
         ++m_frameCount;

@@ -79,6 +79,13 @@ public:
     // if it had stayed on with a handler that did nothing meanwhile. Start() is not run again.
     void EnableUpdate();
     void DisableUpdate() { m_wantsUpdate = false; }
+    // While its handler is on: the frames from the end of this one until the first in which its
+    // Update may do anything, if nothing else acts before (1: the next frame; `noFrameSoon`: none
+    // until something else acts or comes from outside the frame loop). The window sleeps until
+    // then, so a handler left on at 1 costs it its sleep: switch it off, or say when it acts.
+    // Exact, never late: an answer past a frame that acts makes the window late.
+    static constexpr std::uint64_t noFrameSoon { UINT64_MAX };
+    virtual std::uint64_t FramesUntilUpdateActs() const { return 1; }
 
     // Starts a routine owned by this object; its first step runs inside this call.
     RoutineHandle StartRoutine(Routine routine);

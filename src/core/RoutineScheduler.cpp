@@ -94,17 +94,19 @@ void RoutineScheduler::DestroyFrame(RoutineState& state)
     handle.destroy();
 }
 
+bool RoutineScheduler::SecondsWaitEnded(const RoutineState& state, double time)
+{
+    const double elapsed = time - state.waitStartTime;
+    return elapsed > 0.0 && elapsed + waitTolerance * state.waitSeconds >= state.waitSeconds;
+}
+
 bool RoutineScheduler::IsReady(const RoutineState& state) const
 {
     const bool laterFrame = m_clock.FrameCount() > state.waitStartFrame;
     switch (state.wait) {
     case RoutineWait::Seconds:
-    {
         // No wait ends while the clock is stopped, and every wait needs some game time to pass.
-        const double elapsed = m_clock.Time() - state.waitStartTime;
-        return laterFrame && !m_clock.IsStopped() && elapsed > 0.0
-            && elapsed + waitTolerance * state.waitSeconds >= state.waitSeconds;
-    }
+        return laterFrame && !m_clock.IsStopped() && SecondsWaitEnded(state, m_clock.Time());
     case RoutineWait::NextFrame:
         return laterFrame;
     case RoutineWait::Until:
@@ -118,6 +120,47 @@ bool RoutineScheduler::IsReady(const RoutineState& state) const
         return false;
     }
     return false;
+}
+
+std::uint64_t RoutineScheduler::FramesUntilReady(std::uint64_t limit) const
+{
+    std::uint64_t soonest = std::max<std::uint64_t>(limit, 1);
+    for (const auto& held : m_states) {
+        const RoutineState& state = *held;
+        if (state.stopped || state.finished || state.running)
+            continue;
+        switch (state.wait) {
+        case RoutineWait::Seconds: {
+            // Frozen while the clock is stopped: only what starts it again (some other act) ends it.
+            if (m_clock.IsStopped())
+                break;
+            // Every later frame is later than the one the wait began in, so time alone decides.
+            GameClock::Ahead ahead(m_clock);
+            for (std::uint64_t frames = 1; frames < soonest; ++frames) {
+                if (SecondsWaitEnded(state, ahead.NextFrameTime())) {
+                    soonest = frames;
+                    break;
+                }
+            }
+            break;
+        }
+        case RoutineWait::OtherRoutine: {
+            // Ends with the other routine's own step; one stopped meanwhile lets it go on at once.
+            const auto awaited = state.awaited.lock();
+            if (!awaited || awaited->finished || awaited->stopped)
+                return 1;
+            break;
+        }
+        case RoutineWait::NextFrame:
+        case RoutineWait::Until:
+        case RoutineWait::EndOfFrame:
+        case RoutineWait::None:
+            return 1;
+        }
+        if (soonest == 1)
+            return 1;
+    }
+    return soonest;
 }
 
 void RoutineScheduler::StepAt(std::size_t index)

@@ -35,11 +35,18 @@ public:
     // Called by a routine as it begins to wait for the end of the frame.
     void NoteEndOfFrameWait() { m_endOfFrameWaits = true; }
 
+    // The frames from the end of this one until the first in which a routine may go on, if
+    // nothing else acts before (1: the next frame), at most `limit`. A routine waiting on a
+    // condition (checked every frame) or for the next frame counts as going on in the next one.
+    std::uint64_t FramesUntilReady(std::uint64_t limit) const;
+
     std::size_t ActiveCount() const { return m_states.size(); }
     const GameClock& Clock() const { return m_clock; }
 
 private:
     bool IsReady(const RoutineState& state) const;
+    // Whether a wait for seconds begun at `state` has ended at the given game time.
+    static bool SecondsWaitEnded(const RoutineState& state, double time);
     void DestroyFrame(RoutineState& state);
     void ResumeWaitersOf(const RoutineState& ended);
     void RemoveEnded();

@@ -106,6 +106,25 @@ void World::RunFrame()
     FreeDestroyed();
 }
 
+std::uint64_t World::FramesUntilWork(std::uint64_t limit) const
+{
+    if (limit <= 1 || !m_inputQueue.empty())
+        return 1;
+    std::uint64_t soonest = limit;
+    for (const Updatable& listed : m_updatables) {
+        const Object* object = listed.handle.Get();
+        // Switched off, gone or inactive: it runs only once something else has acted.
+        if (object == nullptr || !object->m_wantsUpdate || !object->ActiveInHierarchy())
+            continue;
+        if (!object->m_started)
+            return 1;
+        soonest = std::min(soonest, std::max<std::uint64_t>(object->FramesUntilUpdateActs(), 1));
+        if (soonest == 1)
+            return 1;
+    }
+    return m_routines.FramesUntilReady(soonest);
+}
+
 void World::RunUpdates()
 {
     // An object's first update comes in the frame after the one it was created in, whether input,

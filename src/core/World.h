@@ -61,6 +61,13 @@ public:
     // One frame: deliver input, per-frame handlers, routines, free what was destroyed.
     void RunFrame();
 
+    // The frames from the end of this one until the first in which anything may happen (1: the
+    // next one), at most `limit`: every frame before it would change nothing, so a front end may
+    // run them all at that one's time. 1 while input is queued or a per-frame handler is on that
+    // acts every frame (see Object::FramesUntilUpdateActs); otherwise the soonest routine (a wait
+    // for seconds foreseen exactly; a condition, checked every frame, counts as the next frame).
+    std::uint64_t FramesUntilWork(std::uint64_t limit) const;
+
     const std::vector<std::unique_ptr<Object>>& Roots() const { return m_roots; }
 
     template<typename Function>

@@ -211,6 +211,15 @@ void GUIManager::Update()
         RewardOfferLapsed();
 }
 
+std::uint64_t GUIManager::FramesUntilUpdateActs() const
+{
+    // Keys come as queued input, which wakes the frames anyway; without them the handler acts only
+    // when the menu on top changed, a pause waits for the cover to go or a continue offer is up.
+    const bool acts = m_focus.WouldActWithoutKeys() || (m_pauseWhenUncovered && !IsShown(shieldPanel))
+        || (IsShown(rewardVideoPanel) && !m_rewardOfferGame.IsAlive());
+    return acts ? 1 : noFrameSoon;
+}
+
 bool GUIManager::IsPlaying() const { return menuStatus == MenuStatus::None && GameRuns(); }
 
 int GUIManager::ShownGame() const

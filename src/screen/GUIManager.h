@@ -34,6 +34,7 @@ public:
     // The keys of the menu on top, else the escape key (the phone's back key); read raw, so they
     // work while paused.
     void Update() override;
+    std::uint64_t FramesUntilUpdateActs() const override;
 
     // The operating system pauses (the window lost focus), resumes or quits the application.
     // Pausing saves and pauses a running game as start/pause does; the player resumes it.

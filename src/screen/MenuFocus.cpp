@@ -128,6 +128,16 @@ MenuFocus::Outcome MenuFocus::Update(const Keyboard& keys)
     return Outcome::Menu;
 }
 
+bool MenuFocus::WouldActWithoutKeys() const
+{
+    UIElement* menu = TopMenu();
+    if (menu != m_menu)
+        return true;
+    if (menu == nullptr || (m_focused != nullptr && m_focused->IsShown()))
+        return false;
+    return FirstShownChoice() != m_focused;
+}
+
 void MenuFocus::Follow(UIElement* menu)
 {
     if (menu == m_menu)

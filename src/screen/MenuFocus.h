@@ -35,6 +35,9 @@ public:
 
     // Follows the menu on top and applies the keys that went down in this frame.
     Outcome Update(const Keyboard& keys);
+    // Whether Update in a frame without keys would change anything: a new menu (or none) on
+    // top, or a highlight to be handed on.
+    bool WouldActWithoutKeys() const;
 
     UIElement* Menu() const { return m_menu; }
     UIElement* Focused() const { return m_focused; }

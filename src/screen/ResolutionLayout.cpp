@@ -74,6 +74,14 @@ void ResolutionLayout::Update()
         UpdateResolution();
 }
 
+std::uint64_t ResolutionLayout::FramesUntilUpdateActs() const
+{
+    // The front end sets the display's size between frames: looked at as it sleeps.
+    const Platform& platform = Platform::Current();
+    const bool resized = platform.displayWidth != m_laidOutWidth || platform.displayHeight != m_laidOutHeight;
+    return resized ? 1 : noFrameSoon;
+}
+
 void ResolutionLayout::UpdateResolution()
 {
     Platform& platform = Platform::Current();

@@ -43,6 +43,7 @@ public:
 
     void Start() override;
     void Update() override;
+    std::uint64_t FramesUntilUpdateActs() const override;
 
     // For the display size the platform reports; the outcome also goes to the platform.
     void UpdateResolution();

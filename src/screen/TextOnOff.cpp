@@ -22,6 +22,15 @@ void TextOnOff::SetOn(bool on)
         text->Show();
 }
 
+std::uint64_t TextOnOff::FramesUntilUpdateActs() const
+{
+    // Off, the next run switches the handler off. On, it counts frames unseen and changes the
+    // text once the count has passed framesPerChange.
+    if (!m_on || timeStart > framesPerChange)
+        return 1;
+    return static_cast<std::uint64_t>(framesPerChange - timeStart) + 2;
+}
+
 void TextOnOff::Update()
 {
     // Off it has nothing to count: its handler rests until it is switched on.

@@ -16,6 +16,7 @@ public:
     bool IsOn() const { return m_on; }
 
     void Update() override;
+    std::uint64_t FramesUntilUpdateActs() const override;
 
     UIElement* text { nullptr };
     bool state { false };

@@ -6,6 +6,8 @@
 #include "screen/UIElement.h"
 #include "services/HouseAdService.h"
 
+#include <algorithm>
+
 namespace pixelora {
 
 AdvertisingManager::AdvertisingManager()
@@ -173,15 +175,15 @@ void AdvertisingManager::Update()
 {
     ++timer;
     if (m_started) {
-        if (timer % 1500 == 0 && !bannerLoaded && !isBannerReloaded) {
+        if (timer % bannerRetryFrames == 0 && !bannerLoaded && !isBannerReloaded) {
             isBannerReloaded = true;
             RequestBanner();
         }
-        if (timer % 2000 == 0 && !interstitialLoaded && !isInterstitialReloaded) {
+        if (timer % interstitialRetryFrames == 0 && !interstitialLoaded && !isInterstitialReloaded) {
             isInterstitialReloaded = true;
             RequestInterstitial();
         }
-        if (timer % 2500 == 0 && !rewardBasedVideoLoaded && !isRewardBasedVideoReloaded) {
+        if (timer % rewardedRetryFrames == 0 && !rewardBasedVideoLoaded && !isRewardBasedVideoReloaded) {
             isRewardBasedVideoReloaded = true;
             RequestRewardBasedVideo();
         }
@@ -195,6 +197,32 @@ void AdvertisingManager::Update()
         GameManager::Instance().GameOver();
     if (TakeFlag(rewardedRelivePlayer))
         GameManager::Instance().RelivePlayer();
+}
+
+std::uint64_t AdvertisingManager::FramesUntilUpdateActs() const
+{
+    // The service's events (any thread) raise flags the next frame acts on; one raised while the
+    // window sleeps is taken when it wakes next.
+    if (interstitialAdsClose.load(std::memory_order_relaxed) || cancelWatchFullVideoAds.load(std::memory_order_relaxed)
+        || rewardedRelivePlayer.load(std::memory_order_relaxed))
+        return 1;
+    if (!m_started)
+        return noFrameSoon;
+    // Otherwise the handler counts frames, and asks for an advertisement again on the first
+    // multiple of a period while that one is neither loaded nor asked for already.
+    std::uint64_t soonest = noFrameSoon;
+    const auto untilMultiple = [this, &soonest](std::int64_t period, bool wanted) {
+        if (!wanted)
+            return;
+        // The next handler counts timer + 1.
+        const std::int64_t next = static_cast<std::int64_t>(timer) + 1;
+        const std::int64_t rest = ((next % period) + period) % period;
+        soonest = std::min(soonest, static_cast<std::uint64_t>(rest == 0 ? 1 : period - rest + 1));
+    };
+    untilMultiple(bannerRetryFrames, !bannerLoaded && !isBannerReloaded);
+    untilMultiple(interstitialRetryFrames, !interstitialLoaded && !isInterstitialReloaded);
+    untilMultiple(rewardedRetryFrames, !rewardBasedVideoLoaded && !isRewardBasedVideoReloaded);
+    return soonest;
 }
 
 void AdvertisingManager::ActAfterInterstitialStep()

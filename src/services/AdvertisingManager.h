@@ -19,6 +19,11 @@ class AdvertisingManager : public Object, public Singleton<AdvertisingManager>, 
 public:
     static constexpr float interstitialMinInterval { 45.0f };
     static constexpr float interstitialMaxInterval { 180.0f };
+    // An advertisement that did not load is asked for again when the handler's frame count
+    // reaches a multiple of these.
+    static constexpr std::int32_t bannerRetryFrames { 1500 };
+    static constexpr std::int32_t interstitialRetryFrames { 2000 };
+    static constexpr std::int32_t rewardedRetryFrames { 2500 };
 
     AdvertisingManager();
     ~AdvertisingManager() override;
@@ -26,6 +31,7 @@ public:
     // Advertising starts 1 s into the run.
     void Start() override;
     void Update() override;
+    std::uint64_t FramesUntilUpdateActs() const override;
 
     void ShowInterstitial(int actionId);
     bool GetRewardBasedVideoLoadedState();

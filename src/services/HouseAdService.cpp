@@ -132,6 +132,17 @@ void HouseAdService::EndCard()
 
 void HouseAdService::CloseAd() { EndCard(); }
 
+std::uint64_t HouseAdService::FramesUntilUpdateActs() const
+{
+    // A rewarded card counts down every frame; otherwise only the banner's loaded or hidden flag
+    // (set from any thread) changes what the handler does.
+    if (m_card == Card::Rewarded)
+        return 1;
+    if (bannerAd != nullptr && bannerAd->ShownSelf() != (m_loaded[Index(AdFormat::Banner)].load() && !m_bannerHidden.load()))
+        return 1;
+    return noFrameSoon;
+}
+
 void HouseAdService::Update()
 {
     if (bannerAd != nullptr)

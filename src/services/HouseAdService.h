@@ -34,6 +34,7 @@ public:
     bool IsShowingCard() const { return m_card != Card::None; }
 
     void Update() override;
+    std::uint64_t FramesUntilUpdateActs() const override;
 
 private:
     enum class Card { None, Interstitial, Rewarded };

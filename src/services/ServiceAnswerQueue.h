@@ -44,6 +44,9 @@ public:
         }
     }
 
+    // Any answer waiting (read without the lock).
+    bool Waiting() const { return m_count.load(std::memory_order_acquire) != 0; }
+
 private:
     struct Entry {
         std::uint64_t askedInFrame;

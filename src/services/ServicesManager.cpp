@@ -81,6 +81,12 @@ void ServicesManager::Start()
 
 void ServicesManager::Update() { m_answers->RunAnswersBefore(World::Current().Clock().FrameCount()); }
 
+std::uint64_t ServicesManager::FramesUntilUpdateActs() const
+{
+    // An answer pushed by another thread while the window sleeps is taken when it wakes next.
+    return m_answers->Waiting() ? 1 : noFrameSoon;
+}
+
 GameService::Answer ServicesManager::OnFrameLoop(std::function<void(bool)> handler)
 {
     const std::uint64_t askedInFrame = World::Current().Clock().FrameCount();

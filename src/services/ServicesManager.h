@@ -31,6 +31,7 @@ public:
     void Start() override;
     // Runs the service's answers.
     void Update() override;
+    std::uint64_t FramesUntilUpdateActs() const override;
 
     void SignInGooglePlayServices();
     void SignOutGooglePlayServices();

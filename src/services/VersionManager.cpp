@@ -204,6 +204,22 @@ void VersionManager::Update()
     ShowWaitingNotices();
 }
 
+std::uint64_t VersionManager::FramesUntilUpdateActs() const
+{
+    // A waiting notice goes up once the screen is free, which only another act can make it.
+    if ((m_noticeWaiting || m_deadMenuWaiting) && !ScreenIsTaken())
+        return 1;
+    if (!m_giftAnimating || giftAnimator == nullptr || giftBlinkFrames <= 0)
+        return noFrameSoon;
+    // The blink changes the caption's alpha when the frame count crosses a multiple of its frames.
+    const auto frames = static_cast<std::uint64_t>(giftBlinkFrames);
+    const std::uint64_t frame = World::Current().Clock().FrameCount();
+    const bool dim = (frame / frames) % 2 == 1;
+    if (giftAnimator->Alpha() != (dim ? giftDimAlpha : 1.0f))
+        return 1;
+    return frames - frame % frames;
+}
+
 bool VersionManager::ScreenIsTaken()
 {
     const AdvertisingManager* ads = AdvertisingManager::InstanceIfAlive();

@@ -29,6 +29,7 @@ public:
     void Start() override;
     // The gift button's blinking and the notices that wait for the screen to be free.
     void Update() override;
+    std::uint64_t FramesUntilUpdateActs() const override;
 
     // The gift button: the gift is taken, so it is not offered again, and its link opens.
     void CheckGiftBox();

@@ -2,6 +2,8 @@
 
 #include "core/World.h"
 
+#include <cstdint>
+
 namespace pixelora {
 
 // The pause guard of a game object's per-frame handler: per-frame handlers run while the game is
@@ -16,6 +18,13 @@ public:
     {
         if (!World::Current().Clock().IsStopped())
             UpdateWhileRunning();
+    }
+
+    // Paused, the handler does nothing: only what starts the clock again (input, or something
+    // else acting) gives it work, so a paused game lets the window sleep.
+    std::uint64_t FramesUntilUpdateActs() const override
+    {
+        return World::Current().Clock().IsStopped() ? Object::noFrameSoon : 1;
     }
 
 protected:
