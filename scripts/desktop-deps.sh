@@ -13,7 +13,7 @@ set -euo pipefail
 cache="${PIXELORA_DESKTOP_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/pixelora-desktop}"
 # Named after what is built, so a change of the options or the patch below builds anew beside
 # the old one.
-generation=5
+generation=4
 prefix="$cache/prefix-$generation"
 if [ -f "$prefix/.complete" ]; then
     echo "$prefix"
