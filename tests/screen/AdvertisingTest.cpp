@@ -208,6 +208,35 @@ TEST_F(AdvertisingTest, AFailedKindIsRetriedPeriodicallyOnlyOnceUntilALoadSuccee
     AdvertisingManager::Instance().SetService(nullptr);
 }
 
+TEST_F(AdvertisingTest, EachRetryIsForeseenToItsFrameAndNothingOnceAllWereAskedFor)
+{
+    Boot();
+    FailingAdService service;
+    AdvertisingManager& ads = AdvertisingManager::Instance();
+    ads.SetService(&service);
+    Frames(61);
+    struct Retry {
+        AdFormat format;
+        int frame;
+    };
+    for (const Retry retry : { Retry { AdFormat::Banner, 1500 }, Retry { AdFormat::Interstitial, 2000 },
+             Retry { AdFormat::RewardedVideo, 2500 } }) {
+        SCOPED_TRACE(retry.frame);
+        const auto now = static_cast<int>(World::Current().Clock().FrameCount());
+        ASSERT_EQ(ads.FramesUntilUpdateActs(), static_cast<std::uint64_t>(retry.frame - now));
+        Frames(retry.frame - now - 1);
+        EXPECT_EQ(service.loads[retry.format], 1) << "not a frame early";
+        Frames(1);
+        EXPECT_EQ(service.loads[retry.format], 2);
+    }
+    EXPECT_EQ(ads.FramesUntilUpdateActs(), Object::noFrameSoon);
+    // A flag raised by the service's thread is acted on in the next frame.
+    std::thread sdk([&ads] { ads.HandleInterstitialClosed(); });
+    sdk.join();
+    EXPECT_EQ(ads.FramesUntilUpdateActs(), 1u);
+    ads.SetService(nullptr);
+}
+
 TEST_F(AdvertisingTest, EventsFromAnotherThreadAreActedOnInTheNextFrame)
 {
     BootToSelection();

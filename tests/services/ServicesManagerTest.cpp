@@ -220,6 +220,23 @@ TEST(ServicesManagerTest, AnswersFromAnotherThreadRunOnTheFrameLoopInTheNextFram
     EXPECT_TRUE(run.ShownSelf("SignOutBtn"));
 }
 
+TEST(ServicesManagerTest, AnAnswerWaitingFromAnotherThreadIsForeseenForTheNextFrameAndNothingElse)
+{
+    FakeGameService service;
+    ServicesConsole run("foreseen", nullptr, &service);
+    run.Start();
+    run.Frames(1);
+    run.Tap("settings");
+    run.Click("SignInBtn");
+    const ServicesManager& services = ServicesManager::Instance();
+    EXPECT_EQ(services.FramesUntilUpdateActs(), Object::noFrameSoon);
+    std::thread answering([&service] { service.AnswerSignIn(true, true); });
+    answering.join();
+    EXPECT_EQ(services.FramesUntilUpdateActs(), 1u);
+    run.Frames(1);
+    EXPECT_EQ(services.FramesUntilUpdateActs(), Object::noFrameSoon);
+}
+
 TEST(ServicesManagerTest, OneSignInAtATimeTheLastBoardWinsAndASignOutVoidsTheAnswerInFlight)
 {
     FakeGameService service;

@@ -89,6 +89,25 @@ TEST(VersionManagerTest, ANewGiftBlinksInThePlaceOfTheProEditionUntilOpenedAndIs
     EXPECT_TRUE(version.run.ShownSelf("proVersionBtn"));
 }
 
+TEST(VersionManagerTest, TheGiftsBlinkIsForeseenToTheFrameItChangesIn)
+{
+    VersionRun version("giftforeseen");
+    version.Start(std::string(R"({"v": "1", "g": ")") + giftLink + "\"}");
+    version.run.Tap("exit");
+    const auto& vm = VersionManager::Instance();
+    const UIElement& caption = version.run.console->Ui().Get("giftBtnCaption");
+    int changes = 0;
+    for (int frame = 0; frame < 100; ++frame) {
+        SCOPED_TRACE(frame);
+        const bool foreseen = vm.FramesUntilUpdateActs() == 1;
+        const float before = caption.Alpha();
+        version.run.Frames(1);
+        EXPECT_EQ(caption.Alpha() != before, foreseen);
+        changes += caption.Alpha() != before ? 1 : 0;
+    }
+    EXPECT_GE(changes, 3);
+}
+
 TEST(VersionManagerTest, ARecordWhoseGiftIsTheSavedOneOffersNoGift)
 {
     VersionRun version("samegift");

@@ -112,6 +112,17 @@ TEST_F(ResolutionLayoutTest, TheFirstFrameAndEverySizeChangeLayTheCasingOutForTh
     EXPECT_FLOAT_EQ(platform.cameraVerticalScale, 1.0f);
 }
 
+TEST_F(ResolutionLayoutTest, OnlyASizeNotLaidOutYetIsForeseenAsWork)
+{
+    Platform& platform = Platform::Current();
+    setting.RunFrames(1);
+    EXPECT_EQ(layout->FramesUntilUpdateActs(), Object::noFrameSoon);
+    platform.displayHeight = 2340;
+    EXPECT_EQ(layout->FramesUntilUpdateActs(), 1u);
+    setting.RunFrames(1);
+    EXPECT_EQ(layout->FramesUntilUpdateActs(), Object::noFrameSoon);
+}
+
 TEST_F(ResolutionLayoutTest, AnEmptyDisplayKeepsTheDesign)
 {
     const ResolutionLayout::Outcome outcome = layout->UpdateResolution(0, 0);
