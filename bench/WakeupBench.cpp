@@ -10,19 +10,25 @@
 namespace pixelora {
 namespace {
 
+// Asks the console, as the window does before each sleep, after `frames` frames.
+void MeasureFramesUntilWork(benchmark::State& state, BenchConsole& console, int frames)
+{
+    for (int frame = 0; frame < frames; ++frame)
+        console->RunFrame();
+    std::uint64_t foreseen = 0;
+    for (auto _ : state) {
+        foreseen = console->FramesUntilWork(30);
+        benchmark::DoNotOptimize(foreseen);
+    }
+    state.counters["frames_foreseen"] = static_cast<double>(foreseen);
+}
+
 void BM_FramesUntilWorkAtSelection(benchmark::State& state)
 {
     BenchConsole console("wakeup-selection");
     console->RunFrame();
     console.Tap("start");
-    for (int frame = 0; frame < 120; ++frame)
-        console->RunFrame();
-    std::uint64_t frames = 0;
-    for (auto _ : state) {
-        frames = console->FramesUntilWork(30);
-        benchmark::DoNotOptimize(frames);
-    }
-    state.counters["frames_foreseen"] = static_cast<double>(frames);
+    MeasureFramesUntilWork(state, console, 120);
 }
 BENCHMARK(BM_FramesUntilWorkAtSelection);
 
@@ -32,14 +38,7 @@ void BM_FramesUntilWorkInPlay(benchmark::State& state)
     console->RunFrame();
     console.Tap("start");
     console.Tap("start");
-    for (int frame = 0; frame < 300; ++frame)
-        console->RunFrame();
-    std::uint64_t frames = 0;
-    for (auto _ : state) {
-        frames = console->FramesUntilWork(30);
-        benchmark::DoNotOptimize(frames);
-    }
-    state.counters["frames_foreseen"] = static_cast<double>(frames);
+    MeasureFramesUntilWork(state, console, 300);
 }
 BENCHMARK(BM_FramesUntilWorkInPlay);
 
