@@ -27,12 +27,8 @@ DesktopSound::~DesktopSound() { Close(); }
 
 void DesktopSound::Close()
 {
-    if (m_device != 0)
-        SDL_CloseAudioDevice(m_device);
-    m_device = 0;
+    CloseDevice();
     m_available = false;
-    m_paused = true;
-    m_channels = {};
     m_clips.clear();
     if (m_started)
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -76,14 +72,50 @@ bool DesktopSound::OpenDevice()
     if (m_device == 0)
         return false;
     // A device opens paused; the first clip starts it.
-    m_paused = true;
-    m_pausedAt = SDL_GetTicks64();
+    PauseDevice();
     if (obtained.freq != m_rate) {
         // No channel plays (the device was closed): the clips of the old rate can go.
         m_rate = obtained.freq;
         m_clips.clear();
     }
     return true;
+}
+
+void DesktopSound::CloseDevice()
+{
+    if (m_device == 0)
+        return;
+    // SDL waits for its sound thread to end, which must not be waiting for the lock.
+#ifndef __EMSCRIPTEN__
+    if (m_paused)
+        SDL_UnlockAudioDevice(m_device);
+#endif
+    SDL_CloseAudioDevice(m_device);
+    m_device = 0;
+    m_paused = true;
+    m_channels = {};
+}
+
+void DesktopSound::PauseDevice()
+{
+    m_paused = true;
+    m_pausedAt = SDL_GetTicks64();
+    SDL_PauseAudioDevice(m_device, 1);
+    // (A page has no sound thread to hold.)
+#ifndef __EMSCRIPTEN__
+    SDL_LockAudioDevice(m_device);
+#endif
+}
+
+void DesktopSound::ResumeDevice()
+{
+    m_paused = false;
+    SDL_PauseAudioDevice(m_device, 0);
+#ifdef __EMSCRIPTEN__
+    WebPage::SuspendSound(false);
+#else
+    SDL_UnlockAudioDevice(m_device);
+#endif
 }
 
 const DesktopSound::Clip* DesktopSound::ClipNamed(std::string_view name)
@@ -145,13 +177,8 @@ void DesktopSound::Play(SoundChannel channel, std::string_view clipName)
     SDL_LockAudioDevice(m_device);
     m_channels[index] = { clip, 0 };
     SDL_UnlockAudioDevice(m_device);
-    if (m_paused) {
-        m_paused = false;
-        SDL_PauseAudioDevice(m_device, 0);
-#ifdef __EMSCRIPTEN__
-        WebPage::SuspendSound(false);
-#endif
-    }
+    if (m_paused)
+        ResumeDevice();
 }
 
 void DesktopSound::Stop(SoundChannel channel)
@@ -171,11 +198,8 @@ void DesktopSound::PauseWhenSilent()
     if (m_paused) {
 #ifndef __EMSCRIPTEN__
         // (A browser opens sound only from a touch: there it stays open.)
-        if (SDL_GetTicks64() - m_pausedAt >= m_closeAfter) {
-            SDL_CloseAudioDevice(m_device);
-            m_device = 0;
-            m_channels = {};
-        }
+        if (SDL_GetTicks64() - m_pausedAt >= m_closeAfter)
+            CloseDevice();
 #endif
         return;
     }
@@ -183,9 +207,7 @@ void DesktopSound::PauseWhenSilent()
     const bool silent = std::all_of(m_channels.begin(), m_channels.end(), [](const Channel& c) { return c.clip == nullptr; });
     SDL_UnlockAudioDevice(m_device);
     if (silent) {
-        m_paused = true;
-        m_pausedAt = SDL_GetTicks64();
-        SDL_PauseAudioDevice(m_device, 1);
+        PauseDevice();
 #ifdef __EMSCRIPTEN__
         // A paused device still has the page process silence; a suspended page sound does not.
         WebPage::SuspendSound(true);

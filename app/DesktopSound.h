@@ -13,12 +13,12 @@
 namespace pixelora {
 
 // The five channels mixed on SDL's audio device, with the clips synthesized at the device's rate
-// when first played. The device is paused while no channel plays, so no silence is mixed. Without an
-// audio device it stays silent after one log line.
+// when first played. The device is paused while no channel plays, so no silence is mixed, and SDL's
+// sound thread sleeps meanwhile. Without an audio device it stays silent after one log line.
 class DesktopSound final : public SoundOutput {
 public:
-    // SDL's audio thread still wakes for every buffer while the device is paused, so after this
-    // long paused the device is closed; the next clip opens it again.
+    // A paused device keeps its thread and its connection to the sound server, so after this long
+    // paused the device is closed; the next clip opens it again.
     static constexpr Uint64 closeWhenSilentFor { 3000 };
 
     explicit DesktopSound(Uint64 closeAfterMilliseconds = closeWhenSilentFor)
@@ -56,6 +56,12 @@ private:
     };
     static void Mix(void* self, Uint8* stream, int bytes);
     bool OpenDevice();
+    void CloseDevice();
+    // SDL's sound thread writes silence for every buffer of a paused device, waking 43 times a
+    // second. While paused, this thread holds the device's lock instead, so SDL's thread sleeps
+    // on it and takes the next clip the moment it is let go.
+    void PauseDevice();
+    void ResumeDevice();
     // The clip at the device's rate, made on first use; nullptr for an unknown name.
     const Clip* ClipNamed(std::string_view name);
 

@@ -6,9 +6,31 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 namespace pixelora {
 namespace {
+
+// How often SDL's sound threads have been switched to, from the system's count of each thread.
+long SoundThreadSwitches()
+{
+    long switches = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        if (name.rfind("SDLAudio", 0) != 0)
+            continue;
+        std::ifstream status(task.path() / "status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.find("ctxt_switches:") != std::string::npos)
+                switches += std::stol(line.substr(line.find(':') + 1));
+        }
+    }
+    return switches;
+}
 
 // On SDL's dummy device, which plays in real time like a sound card: the device runs only while
 // a clip plays, is paused once all have ended, is closed after a while paused, and the next clip
@@ -38,6 +60,10 @@ TEST(DesktopSoundTest, TheDeviceRunsOnlyWhileAClipPlays)
         }
         EXPECT_TRUE(sound.IsPaused());
         EXPECT_TRUE(sound.IsOpen());
+        // Paused, SDL's sound thread sleeps instead of writing silence for every 23 ms buffer.
+        const long switchesBefore = SoundThreadSwitches();
+        SDL_Delay(250);
+        EXPECT_LE(SoundThreadSwitches() - switchesBefore, 2);
 
         // A looping clip keeps it running until stopped.
         const std::string loop = [] {
