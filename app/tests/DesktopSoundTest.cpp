@@ -60,7 +60,9 @@ TEST(DesktopSoundTest, TheDeviceRunsOnlyWhileAClipPlays)
         }
         EXPECT_TRUE(sound.IsPaused());
         EXPECT_TRUE(sound.IsOpen());
-        // Paused, SDL's sound thread sleeps instead of writing silence for every 23 ms buffer.
+        // Paused, SDL's sound thread sleeps instead of writing silence for every 23 ms buffer (once
+        // it has finished the buffer it was playing).
+        SDL_Delay(60);
         const long switchesBefore = SoundThreadSwitches();
         SDL_Delay(250);
         EXPECT_LE(SoundThreadSwitches() - switchesBefore, 2);
