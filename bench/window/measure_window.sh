@@ -5,7 +5,7 @@
 #     outside; the helper starts the program itself, so its own start-up is not counted), with a
 #     sound device (SDL's dummy driver) and with none (no driver answers);
 #   - peak memory (VmHWM) over a whole session: selection, play, game over, finish menu;
-#   - CPU (% of one core) at the selection screen, in brick puzzle I with a key every 0.4 s and
+#   - CPU (% of one core, every thread) at the selection screen, in brick puzzle I with a key every 0.4 s and
 #     with a press every 0.1 s (the same replayed rhythm in both builds).
 # usage: [ROUNDS=5] [WINDOW_SIZE=WxH] bench/window/measure_window.sh BEFORE_BUILD_DIR [AFTER_BUILD_DIR]
 # With one build directory only that build is measured.
@@ -43,16 +43,37 @@ stop_app() {
     done
 }
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# Each thread's time on a core in ns ("tid ns" lines), from the scheduler's own count.
+thread_times() {
+    for task in /proc/"$1"/task/*; do
+        read -r ns rest 2>/dev/null <"$task/schedstat" && echo "${task##*/} $ns"
+    done
+}
 now_ns() { date +%s%N; }
 # Sleeps until $1 ns (wall clock).
 sleep_until() { awk -v t="$1" -v n="$(now_ns)" 'BEGIN { d = (t - n) / 1e9; if (d > 0) system("sleep " d) }'; }
-# CPU % of one core of $app_pid from $1 to $2 seconds after the first frame at $3.
+# CPU % of one core of $app_pid from $1 to $2 seconds after the first frame at $3. Counted in ns
+# over every thread (10 ms ticks would make each figure +-0.1 %); a thread that ended in between
+# took its count with it, and then the process's ticks (which keep it) are used instead.
 cpu_between() {
     sleep_until $(($3 + $1 * 1000000000))
     from=$(ticks "$app_pid")
+    thread_times "$app_pid" >"$work/threads.from"
     sleep_until $(($3 + $2 * 1000000000))
     to=$(ticks "$app_pid")
-    awk -v a="$from" -v b="$to" -v t="$ticks_per_second" -v s="$(($2 - $1))" 'BEGIN { printf "%.2f", (b - a) * 100 / t / s }'
+    thread_times "$app_pid" >"$work/threads.to"
+    awk -v a="$from" -v b="$to" -v t="$ticks_per_second" -v s="$(($2 - $1))" '
+        FNR == NR { before[$1] = $2; next }
+        { after[$1] = $2 }
+        END {
+            ns = 0
+            for (tid in before) {
+                if (!(tid in after)) { printf "%.2f", (b - a) * 100 / t / s; exit }
+                ns -= before[tid]
+            }
+            for (tid in after) ns += after[tid]
+            printf "%.2f", ns / 1e7 / s
+        }' "$work/threads.from" "$work/threads.to"
 }
 
 # The session, 60 frames a second from the first frame: the logo, the selection screen (1 s to
