@@ -65,20 +65,23 @@ struct Reserve {
         return block;
     }
 
+    // Under the lock.
+    std::vector<std::pair<char*, std::size_t>>::iterator Find(const void* pointer)
+    {
+        return std::find_if(blocks.begin(), blocks.end(), [pointer](const auto& block) { return block.first == pointer; });
+    }
+
     std::size_t SizeOf(const void* pointer)
     {
         std::lock_guard lock(mutex);
-        for (const auto& [block, pages] : blocks) {
-            if (block == pointer)
-                return pages;
-        }
-        return 0;
+        const auto found = Find(pointer);
+        return found == blocks.end() ? 0 : found->second;
     }
 
     void Give(void* pointer)
     {
         std::lock_guard lock(mutex);
-        const auto found = std::find_if(blocks.begin(), blocks.end(), [pointer](const auto& block) { return block.first == pointer; });
+        const auto found = Find(pointer);
         if (found == blocks.end())
             return;
         madvise(found->first, found->second, MADV_DONTNEED);

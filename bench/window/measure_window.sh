@@ -5,8 +5,8 @@
 #     outside; the helper starts the program itself, so its own start-up is not counted), with a
 #     sound device (SDL's dummy driver) and with none (no driver answers);
 #   - peak memory (VmHWM) over a whole session: selection, play, game over, finish menu;
-#   - CPU (% of one core, every thread) at the selection screen, in brick puzzle I with a key every 0.4 s and
-#     with a press every 0.1 s (the same replayed rhythm in both builds).
+#   - CPU (% of one core, every thread) at the selection screen, in brick puzzle I with a key
+#     every 0.4 s and with a press every 0.1 s (the same replayed rhythm in both builds).
 # usage: [ROUNDS=5] [WINDOW_SIZE=WxH] bench/window/measure_window.sh BEFORE_BUILD_DIR [AFTER_BUILD_DIR]
 # With one build directory only that build is measured.
 set -eu

@@ -72,8 +72,7 @@ public:
         if (!XShmQueryExtension(display))
             return;
         const int screen = DefaultScreen(display);
-        const auto bytes = static_cast<size_t>(DisplayWidth(display, screen)) * DisplayHeight(display, screen) * 4;
-        m_segment.shmid = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
+        m_segment.shmid = shmget(IPC_PRIVATE, static_cast<size_t>(ScreenBytes()), IPC_CREAT | 0600);
         if (m_segment.shmid < 0)
             return;
         void* address = shmat(m_segment.shmid, nullptr, 0);
